@@ -1,0 +1,32 @@
+// marionette: the game. Exit codes: 0 finished, 1 failed, 2 bad usage.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "game/composition/game_application.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParsedCommandLine cl = app::parseCommandLine(args);
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "marionette: %s\n%s", cl.error.c_str(), app::usage().c_str());
+    return 2;
+  }
+  if (cl.showHelp) {
+    std::fputs(app::usage().c_str(), stdout);
+    return 0;
+  }
+  if (cl.showVersion) {
+    std::puts(app::version().c_str());
+    return 0;
+  }
+  try {
+    game::GameApplication application(cl.options);
+    return application.run();
+  } catch (const std::exception& ex) {
+    std::fprintf(stderr, "marionette: %s\n", ex.what());
+    return 1;
+  }
+}

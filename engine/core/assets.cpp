@@ -1,0 +1,90 @@
+#include "engine/core/assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/content_error.h"
+#include "engine/core/field_codec.h"
+#include "engine/core/type_registry.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Assets::Assets(World& world) : world_(world) {
+  registerLoader<ObjectTemplate>([](const std::string&, const Json& document) {
+    auto t = std::make_shared<ObjectTemplate>();
+    t->root = document.contains("object") ? document["object"] : document;
+    return t;
+  });
+}
+
+std::filesystem::path Assets::resolve(const std::string& path) const {
+  return world_.settings().contentDir / path;
+}
+
+bool Assets::exists(const std::string& path) const { return std::filesystem::is_regular_file(resolve(path)); }
+
+Json Assets::readJson(const std::string& path) const {
+  std::ifstream in(resolve(path), std::ios::binary);
+  if (!in) throw ContentError(path + ": file not found in the content folder");
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return Json::parse(text.str());
+  } catch (const Json::parse_error& ex) {
+    throw ContentError(path + ": malformed JSON: " + ex.what());
+  }
+}
+
+std::vector<std::string> Assets::resourcePaths(const std::string& resourceFolder) const {
+  std::vector<std::string> out;
+  const std::string folder = "Resources/" + resourceFolder;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(resolve(folder), ec)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      out.push_back(folder + "/" + entry.path().filename().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::runtime_error Assets::wrongKind(const std::string& path, std::type_index type) const {
+  return ContentError(path + ": the asset is not a " + typeNameOf(type));
+}
+
+std::shared_ptr<Asset> Assets::loadAs(const std::string& path, std::type_index type) {
+  if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+  Json document = readJson(path);
+  std::shared_ptr<Asset> asset;
+  if (auto it = loaders_.find(type); it != loaders_.end()) {
+    asset = it->second(path, document);
+  } else {
+    asset = loadDataAsset(path, document, type);
+  }
+  asset->path = path;
+  asset->name = std::filesystem::path(path).stem().string();
+  cache_[path] = asset;
+  return asset;
+}
+
+std::shared_ptr<Asset> Assets::loadDataAsset(const std::string& path, const Json& document, std::type_index requested) {
+  ContentLocation where{path, "", "", ""};
+  if (!document.is_object()) throwContentError(where, "a data asset must be a JSON object");
+  std::string typeName = document.value("type", std::string());
+  const TypeInfo* info = typeName.empty() ? TypeRegistry::global().find(requested) : TypeRegistry::global().find(typeName);
+  if (!info) throwContentError(where, "unknown asset type '" + typeName + "'");
+  where.component = info->name;
+  if (!info->derivesFrom(typeid(DataAsset))) throwContentError(where, "the type is not a data asset");
+  if (!info->derivesFrom(requested)) throw wrongKind(path, requested);
+  std::shared_ptr<DataAsset> asset(info->createAs<DataAsset>());
+  if (!asset) throwContentError(where, "the type cannot be created");
+  ReadContext context(&world_, where);
+  // Field functions take the concrete class, which is the most derived object.
+  void* concrete = dynamic_cast<void*>(asset.get());
+  readFields(*info, concrete, document, context, {"type"});
+  context.finish();
+  return asset;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+Vector3 Transform::position() const {
+  if (!parent_) return localPosition_;
+  return parent_->transformPoint(localPosition_);
+}
+
+Quaternion Transform::rotation() const {
+  if (!parent_) return localRotation_;
+  return parent_->rotation() * localRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+  if (!parent_) return localScale_;
+  return scale(parent_->lossyScale(), localScale_);
+}
+
+Vector3 Transform::transformPoint(const Vector3& local) const {
+  return position() + rotation() * scale(lossyScale(), local);
+}
+
+Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
+  Vector3 s = lossyScale();
+  Vector3 p = inverse(rotation()) * (world - position());
+  return {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0, s.z != 0 ? p.z / s.z : 0};
+}
+
+void Transform::setPosition(const Vector3& p) {
+  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+}
+
+void Transform::setRotation(const Quaternion& r) {
+  localRotation_ = (parent_ ? inverse(parent_->rotation()) * r : r).normalized();
+}
+
+void Transform::lookAt(const Vector3& worldPoint, const Vector3& worldUp) {
+  Vector3 direction = worldPoint - position();
+  if (direction.sqrLength() < 1e-12f) return;
+  setRotation(Quaternion::lookRotation(direction, worldUp));
+}
+
+void Transform::rotate(const Vector3& eulerDegrees, bool self) {
+  Quaternion delta = Quaternion::fromEuler(eulerDegrees);
+  if (self) setLocalRotation(localRotation_ * delta);
+  else setRotation(delta * rotation());
+}
+
+void Transform::translate(const Vector3& delta, bool self) {
+  setPosition(position() + (self ? transformDirection(delta) : delta));
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const { return Matrix4x4::trs(position(), rotation(), lossyScale()); }
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+size_t Transform::siblingIndex() const {
+  if (!parent_) return owner_.rootIndex();
+  auto& siblings = parent_->children_;
+  return static_cast<size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform* Transform::find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : at->children_)
+      if (c->owner_.name() == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    at = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(at);
+}
+
+Transform* Transform::findDeep(std::string_view name) const {
+  for (Transform* c : children_) {
+    if (c->owner_.name() == name) return c;
+    if (Transform* found = c->findDeep(name)) return found;
+  }
+  return nullptr;
+}
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+  owner_.setParent(parent ? &parent->owner_ : nullptr, worldPositionStays);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// One run of the game: the world with its systems, the first scene, the frame loop.
+// The executable and the scenario tests boot the game the same way.
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/composition/game_options.h"
+
+namespace game {
+
+class GameApplication {
+ public:
+  // Sets up logging, the world and its systems, and loads the first scene. Throws
+  // (with a message naming what failed) when the content cannot be loaded.
+  explicit GameApplication(GameOptions options);
+  ~GameApplication();
+  GameApplication(const GameApplication&) = delete;
+  GameApplication& operator=(const GameApplication&) = delete;
+
+  engine::World& world() { return *world_; }
+  const GameOptions& options() const { return options_; }
+
+  void runFrame();
+  void runFrames(uint64_t count);
+  void runSeconds(double seconds);
+  // Runs to the frame or time limit, or until quit; returns the exit code.
+  int run();
+
+ private:
+  GameOptions options_;
+  std::shared_ptr<engine::LogSink> stderrSink_;
+  std::shared_ptr<engine::LogSink> fileSink_;
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace game

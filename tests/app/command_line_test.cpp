@@ -1,0 +1,90 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "harness/temp_dir.h"
+
+namespace {
+
+struct BadUsage {
+  std::vector<std::string> args;
+  const char* why;
+};
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto cl = app::parseCommandLine({"--headless", "--data-dir", "d", "--content", "c", "--script", "s.json", "--seconds",
+                                   "2.5", "--frame-time", "0.02", "--seed", "7", "--ads", "canceled", "--log", "l.txt",
+                                   "--trace", "t.jsonl", "--screenshot", "o.png"});
+  ASSERT_EQ(cl.error, "");
+  EXPECT_TRUE(cl.options.headless);
+  EXPECT_EQ(cl.options.dataDir, "d");
+  EXPECT_EQ(cl.options.contentDir, "c");
+  EXPECT_EQ(cl.options.scriptFile, "s.json");
+  EXPECT_DOUBLE_EQ(*cl.options.seconds, 2.5);
+  EXPECT_FLOAT_EQ(cl.options.frameTime, 0.02f);
+  EXPECT_EQ(cl.options.seed, 7u);
+  EXPECT_EQ(cl.options.ads, "canceled");
+  EXPECT_EQ(cl.options.logFile, "l.txt");
+  EXPECT_EQ(cl.options.traceFile, "t.jsonl");
+  EXPECT_EQ(cl.options.screenshotFile, "o.png");
+}
+
+TEST(CommandLine, RejectsBadUsage) {
+  const std::vector<BadUsage> cases = {
+      {{"--fly"}, "unknown option"},
+      {{"--frames"}, "--frames needs"},
+      {{"--frames", "ten"}, "--frames needs"},
+      {{"--frames", "0"}, "--frames needs"},
+      {{"--frames", "-3"}, "--frames needs"},
+      {{"--seconds", "nan"}, "--seconds needs"},
+      {{"--frames", "3", "--seconds", "1"}, "cannot be combined"},
+      {{"--frame-time", "0"}, "--frame-time needs"},
+      {{"--seed", "1.5"}, "--seed needs"},
+      {{"--ads", "maybe"}, "--ads takes"},
+      {{"--data-dir", "--headless"}, "--data-dir needs"},
+  };
+  for (const auto& c : cases) {
+    auto cl = app::parseCommandLine(c.args);
+    EXPECT_NE(cl.error.find(c.why), std::string::npos) << c.args[0] << " gave '" << cl.error << "'";
+  }
+}
+
+// Runs the real executable; returns its exit code and what it wrote to stderr.
+std::pair<int, std::string> runGame(const std::string& args) {
+  testing_support::TempDir out("marionette-run");
+  const std::string command = std::string(MARIONETTE_BINARY) + " " + args + " 2>" + (out.path() / "err").string() + " >/dev/null";
+  int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out.read("err")};
+}
+
+TEST(Executable, BadFlagPrintsUsageAndExitsTwo) {
+  auto [code, err] = runGame("--no-such-flag");
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(err.find("usage: marionette"), std::string::npos);
+}
+
+TEST(Executable, RunsHeadlessForAFixedNumberOfFrames) {
+  testing_support::TempDir data("marionette-data");
+  auto [code, err] = runGame("--headless --frames 60 --data-dir " + data.path().string());
+  EXPECT_EQ(code, 0) << err;
+}
+
+TEST(Executable, MisspeltFieldFailsNamingFileObjectComponentAndField) {
+  testing_support::TempDir content("marionette-content");
+  content.write("Scenes/MainMenu.json", R"({"objects": [
+    {"name": "Sign", "children": [
+      {"name": "Board", "components": [{"type": "Rigidbody", "mas": 2}]}]}]})");
+  testing_support::TempDir data("marionette-data");
+  auto [code, err] = runGame("--headless --frames 1 --content " + content.path().string() + " --data-dir " +
+                             data.path().string());
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.find("Scenes/MainMenu.json: object 'Sign/Board', component 'Rigidbody', field 'mas': unknown field"),
+            std::string::npos)
+      << err;
+}
+
+}  // namespace
