@@ -60,6 +60,8 @@ class Ref {
   static std::shared_ptr<LifeToken> lifeOf(U* target) {
     if constexpr (std::is_base_of_v<Referable, U>) {
       return static_cast<const Referable*>(target)->lifeToken();
+    } else if constexpr (requires { target->lifeToken(); }) {
+      return target->lifeToken();  // parts of an object that live exactly as long (placements)
     } else {
       // Interfaces: the object must also be a Referable (every component is).
       auto* referable = dynamic_cast<const Referable*>(target);

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+const std::shared_ptr<LifeToken>& Transform::lifeToken() const { return owner_.lifeToken(); }
+
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
   return parent_->transformPoint(localPosition_);

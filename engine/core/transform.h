@@ -18,6 +18,8 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   SceneObject& object() const { return owner_; }
+  // A placement lives exactly as long as its object.
+  const std::shared_ptr<LifeToken>& lifeToken() const;
 
   // Local placement.
   const Vector3& localPosition() const { return localPosition_; }

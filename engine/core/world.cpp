@@ -198,7 +198,7 @@ void World::runHookList(HookList& list, void (Component::*hook)(), const char* n
   const size_t count = list.items.size();  // components enabled during the phase wait for the next
   for (size_t i = 0; i < count; ++i) {
     Component* c = list.items[i];
-    if (!c) continue;
+    if (!c || !c->started_) continue;  // nothing runs before its onStart
     try {
       (c->*hook)();
     } catch (const std::exception& ex) {
