@@ -236,3 +236,6 @@ TypeInfo& TypeRegistry::add(std::string name) {
 }
 
 }  // namespace engine
+
+// Every class that describes fields needs the codecs of their value types.
+#include "engine/core/field_codec.h"
