@@ -1,0 +1,82 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+Input& inputOf(World& world) {
+  if (Input* input = world.system<Input>()) return *input;
+  return world.addSystem<Input>();
+}
+
+void Input::queuePointerDown(Vector2 p) { queue_.push_back({Kind::PointerDown, p, {}, 0, TouchPhase::Began}); }
+void Input::queuePointerMove(Vector2 p) { queue_.push_back({Kind::PointerMove, p, {}, 0, TouchPhase::Moved}); }
+void Input::queuePointerUp(Vector2 p) { queue_.push_back({Kind::PointerUp, p, {}, 0, TouchPhase::Ended}); }
+void Input::queueKeyDown(std::string key) { queue_.push_back({Kind::KeyDown, {}, std::move(key), 0, TouchPhase::Began}); }
+void Input::queueKeyUp(std::string key) { queue_.push_back({Kind::KeyUp, {}, std::move(key), 0, TouchPhase::Ended}); }
+void Input::queueTouch(int fingerId, TouchPhase phase, Vector2 p) { queue_.push_back({Kind::Touch, p, {}, fingerId, phase}); }
+
+void Input::setScreenSize(int width, int height) {
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+}
+
+void Input::applyTouch(const Pending& e) {
+  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+  if (it == touches_.end()) {
+    touches_.push_back(Touch{e.fingerId, e.position, {}, TouchPhase::Began});
+    return;
+  }
+  it->deltaPosition = it->deltaPosition + (e.position - it->position);
+  it->position = e.position;
+  // A touch that began this frame reports Began until the next frame, even if it moved.
+  if (it->phase != TouchPhase::Began || e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) it->phase = e.phase;
+}
+
+void Input::frameBegin() {
+  // Last frame's one-frame states end; touches that ended are dropped.
+  pointerDown_ = pointerUp_ = false;
+  pointerDelta_ = {};
+  pressed_.clear();
+  released_.clear();
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (Touch& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+
+  for (const Pending& e : queue_) {
+    switch (e.kind) {
+      case Kind::PointerDown:
+        pointerDown_ = true;
+        pointerHeld_ = true;
+        pointerDelta_ = pointerDelta_ + (e.position - pointerPosition_);
+        pointerPosition_ = e.position;
+        break;
+      case Kind::PointerMove:
+        pointerDelta_ = pointerDelta_ + (e.position - pointerPosition_);
+        pointerPosition_ = e.position;
+        break;
+      case Kind::PointerUp:
+        pointerUp_ = true;
+        pointerHeld_ = false;
+        pointerDelta_ = pointerDelta_ + (e.position - pointerPosition_);
+        pointerPosition_ = e.position;
+        break;
+      case Kind::KeyDown:
+        if (held_.insert(e.key).second) pressed_.insert(e.key);
+        break;
+      case Kind::KeyUp:
+        if (held_.erase(e.key)) released_.insert(e.key);
+        break;
+      case Kind::Touch:
+        applyTouch(e);
+        break;
+    }
+  }
+  queue_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/input/input_script.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/content_error.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+struct ActionName {
+  const char* key;
+  ScriptStep::Action action;
+};
+constexpr ActionName kActions[] = {
+    {"down", ScriptStep::Action::PointerDown}, {"move", ScriptStep::Action::PointerMove},
+    {"up", ScriptStep::Action::PointerUp},     {"key_down", ScriptStep::Action::KeyDown},
+    {"key_up", ScriptStep::Action::KeyUp},     {"press", ScriptStep::Action::Press},
+    {"quit", ScriptStep::Action::Quit},
+};
+
+}  // namespace
+
+std::vector<ScriptStep> parseInputScript(const Json& document, const std::string& file) {
+  if (!document.is_array()) throw ContentError(file + ": an input script is a JSON array of steps");
+  std::vector<ScriptStep> steps;
+  for (size_t i = 0; i < document.size(); ++i) {
+    const Json& j = document[i];
+    const std::string where = file + ": step " + std::to_string(i);
+    if (!j.is_object()) throw ContentError(where + ": a step is a JSON object");
+    ScriptStep step;
+    if (j.contains("at")) {
+      if (!j["at"].is_number() || j["at"].get<double>() < 0) throw ContentError(where + ": \"at\" must be seconds >= 0");
+      step.at = j["at"].get<double>();
+    }
+    if (j.contains("frame")) {
+      if (!j["frame"].is_number_integer() || j["frame"].get<int64_t>() < 0)
+        throw ContentError(where + ": \"frame\" must be a frame number >= 0");
+      step.frame = j["frame"].get<int64_t>();
+    }
+    if ((step.at < 0) == (step.frame < 0)) throw ContentError(where + ": give exactly one of \"at\" or \"frame\"");
+    int actions = 0;
+    for (const auto& [key, value] : j.items()) {
+      if (key == "at" || key == "frame") continue;
+      const ActionName* found = nullptr;
+      for (const auto& a : kActions)
+        if (key == a.key) found = &a;
+      if (!found) throw ContentError(where + ": unknown action \"" + key + "\"");
+      ++actions;
+      step.action = found->action;
+      switch (step.action) {
+        case ScriptStep::Action::PointerDown:
+        case ScriptStep::Action::PointerMove:
+        case ScriptStep::Action::PointerUp:
+          if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+            throw ContentError(where + ": \"" + key + "\" needs a screen position [x, y]");
+          step.position = {value[0].get<float>(), value[1].get<float>()};
+          break;
+        case ScriptStep::Action::KeyDown:
+        case ScriptStep::Action::KeyUp:
+        case ScriptStep::Action::Press:
+          if (!value.is_string() || value.get<std::string>().empty())
+            throw ContentError(where + ": \"" + key + "\" needs a name");
+          step.text = value.get<std::string>();
+          break;
+        case ScriptStep::Action::Quit:
+          break;
+      }
+    }
+    if (actions != 1) throw ContentError(where + ": a step has exactly one action");
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+std::vector<ScriptStep> loadInputScript(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ContentError(path.string() + ": cannot read the input script");
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return parseInputScript(Json::parse(text.str()), path.string());
+  } catch (const Json::parse_error& ex) {
+    throw ContentError(path.string() + ": malformed JSON: " + ex.what());
+  }
+}
+
+InputScriptPlayer::InputScriptPlayer(World& world, std::vector<ScriptStep> steps,
+                                     std::function<bool(const std::string&)> press)
+    : world_(world), steps_(std::move(steps)), press_(std::move(press)) {}
+
+void InputScriptPlayer::frameBegin() {
+  Input& input = inputOf(world_);
+  const double now = world_.time().unscaledTime();
+  const auto frame = static_cast<int64_t>(world_.time().frameCount());
+  while (next_ < steps_.size()) {
+    const ScriptStep& s = steps_[next_];
+    const bool due = s.frame >= 0 ? frame >= s.frame : now + 1e-9 >= s.at;
+    if (!due) break;
+    ++next_;
+    switch (s.action) {
+      case ScriptStep::Action::PointerDown: input.queuePointerDown(s.position); break;
+      case ScriptStep::Action::PointerMove: input.queuePointerMove(s.position); break;
+      case ScriptStep::Action::PointerUp: input.queuePointerUp(s.position); break;
+      case ScriptStep::Action::KeyDown: input.queueKeyDown(s.text); break;
+      case ScriptStep::Action::KeyUp: input.queueKeyUp(s.text); break;
+      case ScriptStep::Action::Press:
+        if (!press_ || !press_(s.text)) Log::error("Input script: no button '{0}' to press", s.text);
+        break;
+      case ScriptStep::Action::Quit: world_.requestQuit(); break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Input scripts: timed input events that drive the game as a player would.
+//
+//   [ {"at": 1.0, "press": "MainMenu/Canvas/PlayButton"},
+//     {"at": 3.0, "down": [640, 360]}, {"at": 3.5, "move": [900, 360]}, {"at": 5, "up": [900, 360]},
+//     {"frame": 400, "key_down": "Space"}, {"frame": 410, "key_up": "Space"},
+//     {"at": 20, "quit": true} ]
+//
+// "at" is in seconds of unscaled game time since the start (so a frozen game can still be
+// driven), "frame" a frame number; a step runs at the start of the first frame that
+// reaches it, in file order. Pointer positions are screen pixels, origin bottom left.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/world_system.h"
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+class World;
+
+struct ScriptStep {
+  enum class Action { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Press, Quit };
+  double at = -1;       // seconds, or -1
+  int64_t frame = -1;   // frame number, or -1
+  Action action = Action::Quit;
+  Vector2 position{};
+  std::string text;     // key name or button path
+};
+
+// Parses a script; throws ContentError naming the file and the step on a bad step.
+std::vector<ScriptStep> parseInputScript(const Json& document, const std::string& file);
+std::vector<ScriptStep> loadInputScript(const std::filesystem::path& path);
+
+class InputScriptPlayer final : public WorldSystem {
+ public:
+  // `press` presses a UI button by its object path and says whether it found one.
+  InputScriptPlayer(World& world, std::vector<ScriptStep> steps, std::function<bool(const std::string&)> press);
+  int order() const override { return -200; }  // before Input applies the queued events
+  void frameBegin() override;
+  bool finished() const { return next_ >= steps_.size(); }
+
+ private:
+  World& world_;
+  std::vector<ScriptStep> steps_;
+  std::function<bool(const std::string&)> press_;
+  size_t next_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+void Graphic::describe(TypeBuilder<Graphic>& t) {
+  t.field("color", &Graphic::color);
+  t.field("raycastTarget", &Graphic::raycastTarget);
+}
+
+void Image::describe(TypeBuilder<Image>& t) {
+  t.field("sprite", &Image::sprite);
+  t.field("type", &Image::type);
+  t.field("fillMethod", &Image::fillMethod);
+  t.field("fillAmount", &Image::fillAmount);
+}
+
+void Text::describe(TypeBuilder<Text>& t) {
+  t.field("text", &Text::text);
+  t.field("fontSize", &Text::fontSize);
+  t.field("alignment", &Text::alignment);
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+// Frame-by-frame input state and input scripts.
+#include "engine/input/input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/content_error.h"
+#include "engine/core/core_types.h"
+#include "engine/core/world.h"
+#include "engine/input/input_script.h"
+
+namespace {
+
+class InputTest : public ::testing::Test {
+ protected:
+  engine::World world;
+  engine::Input& input = engine::inputOf(world);
+  void frame() { world.runFrame(0.1f); }
+};
+
+TEST_F(InputTest, PointerStatesLastOneFrame) {
+  input.queuePointerDown({10, 20});
+  frame();
+  EXPECT_TRUE(input.pointerDown());
+  EXPECT_TRUE(input.pointerHeld());
+  EXPECT_FALSE(input.pointerUp());
+  input.queuePointerMove({30, 20});
+  frame();
+  EXPECT_FALSE(input.pointerDown());
+  EXPECT_TRUE(input.pointerHeld());
+  EXPECT_FLOAT_EQ(input.pointerDelta().x, 20);
+  input.queuePointerUp({30, 25});
+  frame();
+  EXPECT_TRUE(input.pointerUp());
+  EXPECT_FALSE(input.pointerHeld());
+  frame();
+  EXPECT_FALSE(input.pointerUp());
+  // A tap inside one frame reads as down and up in that frame.
+  input.queuePointerDown({1, 1});
+  input.queuePointerUp({1, 1});
+  frame();
+  EXPECT_TRUE(input.pointerDown());
+  EXPECT_TRUE(input.pointerUp());
+  EXPECT_FALSE(input.pointerHeld());
+}
+
+TEST_F(InputTest, KeysAndTouches) {
+  input.queueKeyDown("Space");
+  input.queueKeyDown("Space");  // a repeat is not a second press
+  frame();
+  EXPECT_TRUE(input.getKeyDown("Space"));
+  EXPECT_TRUE(input.getKey("Space"));
+  frame();
+  EXPECT_FALSE(input.getKeyDown("Space"));
+  EXPECT_TRUE(input.getKey("Space"));
+  input.queueKeyUp("Space");
+  frame();
+  EXPECT_TRUE(input.getKeyUp("Space"));
+  EXPECT_FALSE(input.getKey("Space"));
+
+  input.queueTouch(3, engine::TouchPhase::Began, {5, 5});
+  frame();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.getTouch(0).phase, engine::TouchPhase::Began);
+  frame();
+  EXPECT_EQ(input.getTouch(0).phase, engine::TouchPhase::Stationary);
+  input.queueTouch(3, engine::TouchPhase::Moved, {9, 5});
+  frame();
+  EXPECT_EQ(input.getTouch(0).phase, engine::TouchPhase::Moved);
+  EXPECT_FLOAT_EQ(input.getTouch(0).deltaPosition.x, 4);
+  input.queueTouch(3, engine::TouchPhase::Ended, {9, 5});
+  frame();
+  EXPECT_EQ(input.getTouch(0).phase, engine::TouchPhase::Ended);
+  frame();
+  EXPECT_EQ(input.touchCount(), 0);
+  EXPECT_EQ(input.touchCount(), 0);  // the mouse never makes touches
+}
+
+TEST(InputScript, RejectsBadStepsNamingThem) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {R"({"at": 1})", "an input script is a JSON array"},
+      {R"([{"down": [1, 2]}])", "step 0: give exactly one of"},
+      {R"([{"at": 1, "frame": 2, "quit": true}])", "step 0: give exactly one of"},
+      {R"([{"at": 1, "quit": true}, {"at": 2, "jump": true}])", "step 1: unknown action \"jump\""},
+      {R"([{"at": 1, "down": [1]}])", "needs a screen position"},
+      {R"([{"at": 1, "press": ""}])", "\"press\" needs a name"},
+      {R"([{"at": -1, "quit": true}])", "\"at\" must be seconds"},
+      {R"([{"at": 1, "down": [1, 2], "up": [1, 2]}])", "exactly one action"},
+  };
+  for (const auto& c : cases) {
+    try {
+      engine::parseInputScript(engine::Json::parse(c.json), "s.json");
+      ADD_FAILURE() << c.json;
+    } catch (const engine::ContentError& ex) {
+      EXPECT_NE(std::string(ex.what()).find(c.message), std::string::npos) << ex.what();
+    }
+  }
+}
+
+TEST(InputScript, PlaysStepsWhenTheirTimeOrFrameComes) {
+  engine::World world;
+  auto& input = engine::inputOf(world);
+  std::vector<std::string> pressed;
+  auto steps = engine::parseInputScript(engine::Json::parse(R"([
+    {"frame": 2, "down": [100, 50]}, {"at": 0.35, "up": [120, 50]},
+    {"at": 0.5, "press": "Menu/Play"}, {"at": 0.6, "quit": true}])"), "s.json");
+  world.addSystem<engine::InputScriptPlayer>(world, steps, [&](const std::string& p) {
+    pressed.push_back(p);
+    return true;
+  });
+  world.runFrame(0.1f);  // frame 1
+  EXPECT_FALSE(input.pointerHeld());
+  world.runFrame(0.1f);  // frame 2
+  EXPECT_TRUE(input.pointerDown());
+  world.runFrame(0.1f);
+  EXPECT_FALSE(input.pointerUp());
+  world.runFrame(0.1f);  // 0.4 s
+  EXPECT_TRUE(input.pointerUp());
+  world.runFrame(0.1f);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"Menu/Play"}));
+  EXPECT_FALSE(world.quitRequested());
+  world.runFrame(0.1f);
+  EXPECT_TRUE(world.quitRequested());
+}
+
+}  // namespace
