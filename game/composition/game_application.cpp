@@ -6,6 +6,9 @@
 #include "engine/core/app_paths.h"
 #include "engine/core/project_settings.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/ui/ui_system.h"
 #include "game/composition/game_types.h"
 
 namespace game {
@@ -31,6 +34,7 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   ws.fixedDeltaTime = settings.fixedDeltaTime;
   ws.seed = options_.seed;
   world_ = std::make_unique<engine::World>(ws);
+  installSystems();
   world_->scenes().loadScene(options_.firstScene, engine::LoadSceneMode::Single);
 }
 
@@ -38,6 +42,22 @@ GameApplication::~GameApplication() {
   world_.reset();
   if (fileSink_) engine::Log::removeSink(fileSink_);
   engine::Log::removeSink(stderrSink_);
+}
+
+void GameApplication::installSystems() {
+  engine::World& world = *world_;
+  engine::inputOf(world);
+  engine::UISystem& ui = engine::uiOf(world);
+  if (!options_.scriptFile.empty()) {
+    auto steps = engine::loadInputScript(options_.scriptFile);
+    world.addSystem<engine::InputScriptPlayer>(world, std::move(steps),
+                                               [&ui](const std::string& path) { return ui.pressButton(path); });
+  }
+  if (!options_.traceFile.empty()) {
+    trace_ = std::make_unique<TraceWriter>(world, options_.traceFile);
+    if (!trace_->isOpen()) throw std::runtime_error("cannot write the trace file " + options_.traceFile.string());
+    world.frameEnded.subscribe(trace_.get(), &TraceWriter::writeFrame);
+  }
 }
 
 void GameApplication::runFrame() { world_->runFrame(options_.frameTime); }

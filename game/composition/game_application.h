@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/composition/game_options.h"
+#include "game/composition/trace_writer.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ class GameApplication {
   GameApplication& operator=(const GameApplication&) = delete;
 
   engine::World& world() { return *world_; }
+  TraceWriter* trace() { return trace_.get(); }
   const GameOptions& options() const { return options_; }
 
   void runFrame();
@@ -28,10 +30,13 @@ class GameApplication {
   int run();
 
  private:
+  void installSystems();
+
   GameOptions options_;
   std::shared_ptr<engine::LogSink> stderrSink_;
   std::shared_ptr<engine::LogSink> fileSink_;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<TraceWriter> trace_;
 };
 
 }  // namespace game

@@ -1,0 +1,47 @@
+#include "game/composition/trace_writer.h"
+
+#include <cmath>
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
+
+namespace game {
+
+TraceWriter::TraceWriter(engine::World& world, const std::filesystem::path& file)
+    : world_(world), file_(std::fopen(file.string().c_str(), "w")) {}
+
+TraceWriter::~TraceWriter() {
+  if (file_) std::fclose(file_);
+}
+
+engine::Json TraceWriter::frameRecord() const {
+  engine::Json line = engine::Json::object();
+  line["frame"] = world_.time().frameCount();
+  // Rounded to the microsecond so the text of a replay is the same text.
+  line["time"] = std::round(world_.time().unscaledTime() * 1e6) / 1e6;
+  line["scenes"] = world_.scenes().loadedSceneNames();
+  engine::Scene* active = world_.activeScene();
+  line["active_scene"] = active && active != &world_.persistentScene() ? engine::Json(active->name()) : engine::Json(nullptr);
+  line["player"] = playerProbe_ ? playerProbe_() : engine::Json(nullptr);
+  // What the interface shows: the active elements directly under each canvas.
+  engine::Json visible = engine::Json::array();
+  for (engine::Canvas* canvas : engine::uiOf(world_).canvases()) {
+    engine::SceneObject& root = canvas->object();
+    for (size_t i = 0; i < root.childCount(); ++i)
+      if (root.child(i).activeInHierarchy()) visible.push_back(root.child(i).name());
+  }
+  line["ui"] = {{"visible", visible}};
+  return line;
+}
+
+void TraceWriter::writeFrame() {
+  if (!file_) return;
+  const std::string text = frameRecord().dump();
+  std::fputs(text.c_str(), file_);
+  std::fputc('\n', file_);
+}
+
+}  // namespace game
