@@ -12,7 +12,7 @@ const std::string& Component::name() const { return object_->name(); }
 
 std::string Component::typeName() const { return type_ ? type_->name : typeNameOf(typeid(*this)); }
 
-std::string Component::describe() const { return (object_ ? object_->name() : std::string("?")) + " (" + typeName() + ")"; }
+std::string Component::debugName() const { return (object_ ? object_->name() : std::string("?")) + " (" + typeName() + ")"; }
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -24,9 +24,9 @@ void Component::runHook(void (Component::*hook)(), const char* hookName) {
   try {
     (this->*hook)();
   } catch (const std::exception& ex) {
-    Log::error("Exception in {0}.{1}: {2}", describe(), hookName, ex.what());
+    Log::error("Exception in {0}.{1}: {2}", debugName(), hookName, ex.what());
   } catch (...) {
-    Log::error("Exception in {0}.{1}", describe(), hookName);
+    Log::error("Exception in {0}.{1}", debugName(), hookName);
   }
 }
 
@@ -54,7 +54,7 @@ void Component::refreshState() {
 
 RoutineHandle Component::startRoutine(Routine routine) {
   if (!effective_) {
-    Log::error("{0}: a routine cannot start on a component that is disabled or inactive", describe());
+    Log::error("{0}: a routine cannot start on a component that is disabled or inactive", debugName());
     return {};
   }
   return world().routines().start(this, std::move(routine));

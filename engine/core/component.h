@@ -48,7 +48,7 @@ class Component : public Referable {
   const TypeInfo* typeInfo() const { return type_; }
   std::string typeName() const;
   // "ObjectName (TypeName)", for log lines.
-  std::string describe() const;
+  std::string debugName() const;
 
   // Routines owned by this component; they stop when it is disabled or destroyed.
   RoutineHandle startRoutine(Routine routine);

@@ -76,9 +76,9 @@ void RoutineScheduler::resume(Entry& entry) {
     try {
       std::rethrow_exception(promise.exception);
     } catch (const std::exception& ex) {
-      Log::error("Exception in a routine of {0}: {1}", entry.owner ? entry.owner->describe() : "<none>", ex.what());
+      Log::error("Exception in a routine of {0}: {1}", entry.owner ? entry.owner->debugName() : "<none>", ex.what());
     } catch (...) {
-      Log::error("Exception in a routine of {0}", entry.owner ? entry.owner->describe() : "<none>");
+      Log::error("Exception in a routine of {0}", entry.owner ? entry.owner->debugName() : "<none>");
     }
   }
   if (entry.stopRequested) entry.finished = true;

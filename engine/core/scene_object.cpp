@@ -160,7 +160,7 @@ bool SceneObject::sendMessage(std::string_view name, const MessageArg& arg) {
     try {
       handled = c.onMessage(name, arg) || handled;
     } catch (const std::exception& ex) {
-      Log::error("Exception in {0}.{1}: {2}", c.describe(), name, ex.what());
+      Log::error("Exception in {0}.{1}: {2}", c.debugName(), name, ex.what());
     }
   }
   return handled;

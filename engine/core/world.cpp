@@ -202,9 +202,9 @@ void World::runHookList(HookList& list, void (Component::*hook)(), const char* n
     try {
       (c->*hook)();
     } catch (const std::exception& ex) {
-      Log::error("Exception in {0}.{1}: {2}", c->describe(), name, ex.what());
+      Log::error("Exception in {0}.{1}: {2}", c->debugName(), name, ex.what());
     } catch (...) {
-      Log::error("Exception in {0}.{1}", c->describe(), name);
+      Log::error("Exception in {0}.{1}", c->debugName(), name);
     }
   }
 }
