@@ -26,6 +26,7 @@ void Input::setScreenSize(int width, int height) {
 void Input::applyTouch(const Pending& e) {
   auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
   if (it == touches_.end()) {
+    if (!multiTouch_ && !touches_.empty()) return;  // a second finger is ignored
     touches_.push_back(Touch{e.fingerId, e.position, {}, TouchPhase::Began});
     return;
   }

@@ -59,6 +59,10 @@ class Input final : public WorldSystem {
   bool getKeyUp(std::string_view key) const { return released_.count(std::string(key)) != 0; }
   bool anyKey() const { return !held_.empty(); }
 
+  // With multi-touch off only the first finger makes a touch.
+  bool multiTouchEnabled() const { return multiTouch_; }
+  void setMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }
   Vector2 screenSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
@@ -89,6 +93,7 @@ class Input final : public WorldSystem {
   std::vector<Touch> touches_;
   std::unordered_set<std::string> held_, pressed_, released_;
   int width_ = kDefaultWidth, height_ = kDefaultHeight;
+  bool multiTouch_ = true;
 };
 
 // The world's input (added on first use).

@@ -1,0 +1,54 @@
+#pragma once
+// The desktop front end: an SDL2 window with an OpenGL 3.3 core context.
+//
+//   Frontend frontend;
+//   if (!frontend.open(1280, 720, "Marionette", offscreen)) fail(frontend.lastError());
+//   each frame: frontend.pumpEvents(sink); world.runFrame(dt); frontend.draw(world);
+//   frontend.saveScreenshot("last.png");
+//
+// Offscreen mode uses SDL's "offscreen" video driver (EGL on Mesa, no display needed)
+// and a hidden window; otherwise SDL picks the platform's driver (X11 under Xvfb).
+// Frames are drawn into a framebuffer of our own, then shown in the window; screenshots
+// read that framebuffer back. Headless runs never construct a Frontend, so nothing
+// here is touched without a display.
+#include <memory>
+#include <string>
+
+#include "engine/frontend/frontend_input_sink.h"
+
+namespace engine {
+
+class World;
+
+class Frontend {
+ public:
+  Frontend();
+  ~Frontend();
+  Frontend(const Frontend&) = delete;
+  Frontend& operator=(const Frontend&) = delete;
+
+  // Opens the window and context and sets the engine Screen to the drawable size.
+  // Returns false, with the reason in lastError(), when no window or context can be
+  // made; everything is then closed again.
+  bool open(int width, int height, const std::string& title, bool offscreen);
+  bool isOpen() const;
+  void close();
+  const std::string& lastError() const;
+  // "GL 4.5 (Core Profile) Mesa … / llvmpipe …", for logs.
+  std::string glDescription() const;
+  int width() const;
+  int height() const;
+
+  // Hands the window's pending events to the sink.
+  void pumpEvents(FrontendInputSink& sink);
+  // Draws the world's cameras and UI and shows the frame.
+  void draw(World& world);
+  // Saves the last drawn frame as PNG; false (with lastError()) when it cannot.
+  bool saveScreenshot(const std::string& path);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/follow_camera.h"
+
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+
+namespace engine {
+
+float FollowCamera::dampingFraction(float dampingSeconds, float dt) {
+  if (dampingSeconds <= 0.0f) return 1.0f;
+  if (dt <= 0.0f) return 0.0f;
+  constexpr float kLogHundred = 4.60517019f;  // ln(100): 1 % left after `dampingSeconds`
+  return 1.0f - std::exp(-kLogHundred * dt / dampingSeconds);
+}
+
+Quaternion FollowCamera::viewRotation() const {
+  if (const Camera* camera = object().getComponentInChildren<Camera>(true)) return camera->transform().rotation();
+  return transform().rotation();
+}
+
+Vector3 FollowCamera::framedPosition() const {
+  const Transform* target = follow.get();
+  if (!target) return transform().position();
+  const Vector3 aim = target->position() + trackedObjectOffset;
+  return aim - (viewRotation() * Vector3::forward()) * cameraDistance;
+}
+
+void FollowCamera::lateUpdate() {
+  if (!follow) return;
+  const Vector3 desired = framedPosition();
+  if (!placed_) {
+    current_ = desired;
+    placed_ = true;
+  } else {
+    const float dt = world().time().deltaTime();
+    const Quaternion view = viewRotation();
+    Vector3 error = inverse(view) * (desired - current_);
+    for (int axis = 0; axis < 3; ++axis) error[axis] *= dampingFraction(damping[axis], dt);
+    current_ += view * error;
+  }
+  transform().setPosition(current_);
+  if (const Transform* look = lookAt.get()) {
+    const Vector3 toTarget = look->position() - current_;
+    if (toTarget.sqrLength() > 1e-10f) transform().setRotation(Quaternion::lookRotation(toTarget));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Draws a mesh with the renderer's materials at its object's placement.
+//
+// Authored as {"type": "MeshRenderer", "mesh": "box" | "Meshes/Rock.json",
+// "materials": ["Materials/Stone.json"], "color": [r, g, b, a]}; "color" sets the
+// main colour of this renderer's own copy of its first material.
+#include <memory>
+#include <optional>
+
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+ public:
+  const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+  void setMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+
+  // The mesh's local bounds carried through the object's placement (a box at the
+  // object's position with no size when there is no mesh).
+  Bounds bounds() const override;
+
+  void onCreate() override;
+
+  static void describe(TypeBuilder<MeshRenderer>& t);
+
+ private:
+  std::shared_ptr<Mesh> mesh_;
+  std::optional<Color> color_;
+};
+
+// A mesh renderer of a character's skin. There is no skinning: it draws its mesh
+// like a MeshRenderer; it exists so that game logic can find skin renderers by type.
+class SkinnedMeshRenderer : public MeshRenderer {};
+
+}  // namespace engine

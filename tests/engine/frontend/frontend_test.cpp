@@ -1,0 +1,243 @@
+// The desktop front end, offscreen: a tiny scene drawn and read back as PNG, the UI
+// pass, and window events handed to the sink. Skipped when no GL context can be made.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/frontend/frontend.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_types.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "harness/temp_dir.h"
+
+using namespace engine;
+
+namespace {
+
+struct Png {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  // (x, y) in engine screen coordinates: y up from the bottom row.
+  const unsigned char* at(float x, float y) const {
+    const int px = static_cast<int>(x), py = height - 1 - static_cast<int>(y);
+    return &rgb[(static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 3];
+  }
+};
+
+Png readPng(const std::string& path) {
+  Png png;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 3);
+  if (data) {
+    png.rgb.assign(data, data + static_cast<size_t>(png.width) * static_cast<size_t>(png.height) * 3);
+    stbi_image_free(data);
+  }
+  return png;
+}
+
+class FrontendTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 160, kHeight = 120;
+  void SetUp() override {
+    registerRenderTypes();
+    if (!frontend.open(kWidth, kHeight, "frontend test", /*offscreen*/ true))
+      GTEST_SKIP() << "no OpenGL context offscreen: " << frontend.lastError();
+    std::printf("[ frontend ] %s\n", frontend.glDescription().c_str());
+    world = std::make_unique<World>();
+    inputOf(*world).setScreenSize(kWidth, kHeight);
+  }
+  void TearDown() override {
+    world.reset();
+    frontend.close();
+    Screen::reset();
+  }
+  Png drawAndRead() {
+    world->runFrame(0.02f);
+    frontend.draw(*world);
+    const auto file = (dir.path() / "shot.png").string();
+    EXPECT_TRUE(frontend.saveScreenshot(file)) << frontend.lastError();
+    // Set KEEP_SHOT=file.png to keep the first picture of a test for a look.
+    if (getenv("KEEP_SHOT") && !std::filesystem::exists(getenv("KEEP_SHOT"))) frontend.saveScreenshot(getenv("KEEP_SHOT"));
+    return readPng(file);
+  }
+  Frontend frontend;
+  std::unique_ptr<World> world;
+  testing_support::TempDir dir{"marionette-frontend"};
+};
+
+TEST_F(FrontendTest, DrawsARedBoxOnAGreyFloorAndSavesThePng) {
+  EXPECT_EQ(Screen::width(), kWidth);
+  SceneObject& camObject = world->createObject("Main Camera");
+  camObject.setTag("MainCamera");
+  camObject.transform().setPosition({0, 3, -6});
+  camObject.transform().lookAt({0, 0.5f, 0});
+  Camera& camera = camObject.addComponent<Camera>();
+  camera.backgroundColor = {0, 0, 0.6f, 1};
+
+  SceneObject& sun = world->createObject("Sun");
+  sun.transform().setEulerAngles({50, 30, 0});
+  sun.addComponent<Light>();
+
+  SceneObject& floor = world->createObject("Floor");
+  auto& floorRenderer = floor.addComponent<MeshRenderer>();
+  floorRenderer.setMesh(Mesh::builtin("plane"));
+  floorRenderer.material()->setColor({0.5f, 0.5f, 0.5f, 1});
+
+  SceneObject& box = world->createObject("Box");
+  box.transform().setPosition({0, 0.5f, 0});
+  auto& boxRenderer = box.addComponent<MeshRenderer>();
+  boxRenderer.setMesh(Mesh::builtin("box"));
+  boxRenderer.material()->setColor(Color::red());
+
+  const Png png = drawAndRead();
+  ASSERT_EQ(png.width, kWidth);
+  ASSERT_EQ(png.height, kHeight);
+
+  const Vector3 boxCentre = camera.worldToScreenPoint({0, 0.5f, 0});
+  const unsigned char* red = png.at(boxCentre.x, boxCentre.y);
+  EXPECT_GT(red[0], 120) << "box pixel " << int(red[0]) << "," << int(red[1]) << "," << int(red[2]);
+  EXPECT_LT(red[1], 40);
+  EXPECT_LT(red[2], 40);
+
+  const Vector3 floorPoint = camera.worldToScreenPoint({3, 0, 1});
+  const unsigned char* grey = png.at(floorPoint.x, floorPoint.y);
+  EXPECT_GT(grey[0], 40) << "floor pixel " << int(grey[0]) << "," << int(grey[1]) << "," << int(grey[2]);
+  EXPECT_NEAR(grey[0], grey[1], 3);
+  EXPECT_NEAR(grey[1], grey[2], 3);
+
+  const unsigned char* sky = png.at(kWidth / 2.0f, kHeight - 2.0f);  // above the horizon
+  EXPECT_LT(sky[0], 10);
+  EXPECT_NEAR(sky[2], 153, 3);
+
+  // A disabled renderer is not drawn: the floor shows through where the box was.
+  boxRenderer.setEnabled(false);
+  const Png after = drawAndRead();
+  const unsigned char* behind = after.at(boxCentre.x, boxCentre.y);
+  EXPECT_NEAR(behind[0], behind[1], 3);
+}
+
+TEST_F(FrontendTest, DrawsImagesWithTheirFillAndTexts) {
+  SceneObject& canvasObject = world->createObject("Canvas");
+  canvasObject.addComponent<Canvas>();
+  canvasObject.addComponent<RectTransform>();
+
+  SceneObject& bar = world->createObject("Bar", &canvasObject);
+  auto& barRect = bar.addComponent<RectTransform>();
+  barRect.anchorMin = {0, 0};
+  barRect.anchorMax = {1, 0};
+  barRect.pivot = {0, 0};
+  barRect.sizeDelta = {0, 20};  // the bottom 20 pixels, full width
+  auto& image = bar.addComponent<Image>();
+  image.color = Color::green();
+  image.type = ImageType::Filled;
+  image.fillMethod = FillMethod::Horizontal;
+  image.fillAmount = 0.5f;
+
+  SceneObject& label = world->createObject("Label", &canvasObject);
+  auto& labelRect = label.addComponent<RectTransform>();
+  labelRect.sizeDelta = {140, 50};  // centred
+  auto& text = label.addComponent<Text>();
+  text.text = "WIN";
+  text.fontSize = 40;
+  text.color = Color::white();
+
+  const Png png = drawAndRead();
+  ASSERT_EQ(png.width, kWidth);
+  const unsigned char* filled = png.at(20, 10);
+  EXPECT_GT(filled[1], 200);
+  EXPECT_LT(filled[0], 30);
+  const unsigned char* empty = png.at(140, 10);
+  EXPECT_LT(empty[1], 30);
+
+  int lit = 0;
+  for (int y = 35; y < 85; ++y)
+    for (int x = 10; x < 150; ++x) lit += png.at(static_cast<float>(x), static_cast<float>(y))[0] > 128 ? 1 : 0;
+  EXPECT_GT(lit, 150) << "the text was not drawn";
+  // Nothing is drawn outside the text's block.
+  for (int x = 0; x < kWidth; ++x) EXPECT_LT(png.at(static_cast<float>(x), 100)[0], 30);
+
+  label.setActive(false);
+  const Png hidden = drawAndRead();
+  int litAfter = 0;
+  for (int y = 35; y < 85; ++y)
+    for (int x = 10; x < 150; ++x) litAfter += hidden.at(static_cast<float>(x), static_cast<float>(y))[0] > 128 ? 1 : 0;
+  EXPECT_EQ(litAfter, 0);
+}
+
+struct RecordingSink : FrontendInputSink {
+  std::vector<std::string> events;
+  void pointerDown(Vector2 p) override { events.push_back("down " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y))); }
+  void pointerUp(Vector2 p) override { events.push_back("up " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y))); }
+  void keyDown(const std::string& key) override { events.push_back("key " + key); }
+  void keyUp(const std::string& key) override { events.push_back("release " + key); }
+  void quit() override { events.push_back("quit"); }
+};
+
+TEST_F(FrontendTest, WindowEventsReachTheSinkInEngineScreenCoordinates) {
+  RecordingSink sink;
+  frontend.pumpEvents(sink);  // whatever the window made on opening
+  sink.events.clear();
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 10;
+  e.button.y = 20;  // from the top
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+  e.button.which = SDL_TOUCH_MOUSEID;  // a touch's mouse echo is left out
+  SDL_PushEvent(&e);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_e;
+  SDL_PushEvent(&key);
+  key.key.keysym.sym = SDLK_SPACE;
+  key.type = SDL_KEYUP;
+  SDL_PushEvent(&key);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  frontend.pumpEvents(sink);
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"down 10 100", "up 10 100", "key E", "release Space", "quit"}));
+}
+
+// With a display (a desktop, or under xvfb-run) a real window draws the same way.
+TEST(FrontendWindow, DrawsIntoAVisibleWindowWhenThereIsADisplay) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display (DISPLAY is not set)";
+  registerRenderTypes();
+  Frontend frontend;
+  if (!frontend.open(64, 48, "frontend window test", /*offscreen*/ false))
+    GTEST_SKIP() << "no window on this display: " << frontend.lastError();
+  World world;
+  Camera& camera = world.createObject("Cam").addComponent<Camera>();
+  camera.backgroundColor = Color::green();
+  frontend.draw(world);
+  testing_support::TempDir dir{"marionette-frontend"};
+  const auto file = (dir.path() / "window.png").string();
+  ASSERT_TRUE(frontend.saveScreenshot(file)) << frontend.lastError();
+  const Png png = readPng(file);
+  ASSERT_EQ(png.width, frontend.width());
+  EXPECT_GT(png.at(1, 1)[1], 250);
+  frontend.close();
+  Screen::reset();
+}
+
+TEST(FrontendHeadless, ScreenshotsNeedAnOpenWindowAndAFrame) {
+  Frontend frontend;
+  EXPECT_FALSE(frontend.isOpen());
+  EXPECT_FALSE(frontend.saveScreenshot("never.png"));
+  EXPECT_EQ(frontend.lastError(), "no window is open");
+}
+
+}  // namespace
