@@ -12,7 +12,9 @@
 //   std::shared_ptr<AssetType>   "Path/In/Content.json", or null
 //   described structs            objects with their fields
 //   Json                         kept as it is
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,11 +99,34 @@ struct FieldCodec {
       if (!json.is_boolean()) context.fail("expected true or false");
       value = json.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
+      using Underlying = std::underlying_type_t<T>;
       if (!json.is_number_integer()) context.fail("expected an integer (enum value)");
-      value = static_cast<T>(json.get<std::underlying_type_t<T>>());
+      const auto v = json.get<int64_t>();
+      if (v < static_cast<int64_t>(std::numeric_limits<Underlying>::min()) ||
+          v > static_cast<int64_t>(std::numeric_limits<Underlying>::max()))
+        context.fail("the enum value is out of range");
+      value = static_cast<T>(v);
+    } else if constexpr (std::is_integral_v<T>) {
+      // Out-of-range numbers are refused rather than converted (that would be undefined).
+      if (json.is_number_unsigned()) {
+        const auto v = json.get<uint64_t>();
+        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) context.fail("the number is out of range");
+        value = static_cast<T>(v);
+      } else if (json.is_number_integer()) {
+        const auto v = json.get<int64_t>();
+        if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+            (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+          context.fail("the number is out of range");
+        value = static_cast<T>(v);
+      } else {
+        context.fail("expected a whole number");
+      }
     } else if constexpr (std::is_arithmetic_v<T>) {
       if (!json.is_number()) context.fail("expected a number");
-      value = json.get<T>();
+      const double v = json.get<double>();
+      if (!std::isfinite(v) || std::abs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+        context.fail("the number is out of range");
+      value = static_cast<T>(v);
     } else if constexpr (detail::IsDescribed<T>::value) {
       if (!json.is_object()) context.fail("expected an object");
       const TypeInfo* info = TypeRegistry::global().find<T>();
@@ -188,7 +213,9 @@ inline void readFloats(float* out, size_t count, const Json& json, ReadContext& 
   if (!json.is_array() || json.size() != count) context.fail("expected an array of " + std::to_string(count) + " numbers");
   for (size_t i = 0; i < count; ++i) {
     if (!json[i].is_number()) context.fail("expected an array of numbers");
-    out[i] = json[i].get<float>();
+    const double v = json[i].get<double>();
+    if (!std::isfinite(v) || std::abs(v) > 3.0e38) context.fail("the number is out of range");
+    out[i] = static_cast<float>(v);
   }
 }
 }  // namespace detail

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+RenderSystem::RenderSystem(World& world) : world_(world) {}
+RenderSystem::~RenderSystem() = default;
+
 RenderSystem& RenderSystem::install(World& world) {
   Mesh::registerLoader(world);
   if (auto* existing = world.system<RenderSystem>()) return *existing;

@@ -26,7 +26,8 @@ class RenderSystem : public WorldSystem {
  public:
   using ImageSource = std::function<void(Camera& camera, RenderTexture& image)>;
 
-  explicit RenderSystem(World& world) : world_(world) {}
+  explicit RenderSystem(World& world);
+  ~RenderSystem() override;
   static RenderSystem& install(World& world);
 
   int order() const override { return 1000; }

@@ -1,11 +1,21 @@
 #include "game/composition/game_application.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/app_paths.h"
 #include "engine/core/project_settings.h"
+#include "engine/animation/animator.h"
 #include "engine/core/scene_manager.h"
+#include "engine/frontend/frontend.h"
+#include "engine/graph/graph_asset.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/tween/tweener.h"
+#include "game/composition/window_input_bridge.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/ui/ui_system.h"
@@ -34,12 +44,17 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   ws.fixedDeltaTime = settings.fixedDeltaTime;
   ws.seed = options_.seed;
   world_ = std::make_unique<engine::World>(ws);
+  gameData_ = startGameData(*world_, options_.dataDir);
   installSystems();
+  openFrontend();
   world_->scenes().loadScene(options_.firstScene, engine::LoadSceneMode::Single);
 }
 
 GameApplication::~GameApplication() {
+  // The world's components may still use the data services while they are destroyed.
   world_.reset();
+  gameData_ = GameData{};
+  frontend_.reset();
   if (fileSink_) engine::Log::removeSink(fileSink_);
   engine::Log::removeSink(stderrSink_);
 }
@@ -48,6 +63,11 @@ void GameApplication::installSystems() {
   engine::World& world = *world_;
   engine::inputOf(world);
   engine::UISystem& ui = engine::uiOf(world);
+  engine::installTweens(world);
+  engine::installGraphs(world);
+  engine::animationOf(world);
+  engine::registerAnimationLoaders(world.assets());
+  engine::RenderSystem::install(world);
   if (!options_.scriptFile.empty()) {
     auto steps = engine::loadInputScript(options_.scriptFile);
     world.addSystem<engine::InputScriptPlayer>(world, std::move(steps),
@@ -60,7 +80,42 @@ void GameApplication::installSystems() {
   }
 }
 
-void GameApplication::runFrame() { world_->runFrame(options_.frameTime); }
+namespace {
+bool hasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+}  // namespace
+
+void GameApplication::openFrontend() {
+  windowed_ = !options_.headless && hasDisplay();
+  if (!windowed_ && options_.screenshotFile.empty()) return;
+  frontend_ = std::make_unique<engine::Frontend>();
+  const int width = engine::Input::kDefaultWidth, height = engine::Input::kDefaultHeight;
+  if (!frontend_->open(width, height, "Marionette", !windowed_)) {
+    const std::string why = frontend_->lastError();
+    frontend_.reset();
+    if (!options_.screenshotFile.empty()) throw std::runtime_error("cannot open a drawing surface for the screenshot: " + why);
+    engine::Log::warning("No window ({0}); running headless", why);
+    windowed_ = false;
+    return;
+  }
+  windowInput_ = std::make_unique<WindowInputBridge>(*world_);
+  if (windowed_) engine::Log::info("Window open");
+}
+
+void GameApplication::runFrame() {
+  if (frontend_) frontend_->pumpEvents(*windowInput_);
+  world_->runFrame(options_.frameTime);
+  if (frontend_) frontend_->draw(*world_);
+}
+
+void GameApplication::finishFrontend() {
+  if (!frontend_ || options_.screenshotFile.empty()) return;
+  if (!frontend_->saveScreenshot(options_.screenshotFile.string()))
+    throw std::runtime_error("cannot write the screenshot " + options_.screenshotFile.string());
+}
 
 void GameApplication::runFrames(uint64_t count) {
   for (uint64_t i = 0; i < count && !world_->quitRequested(); ++i) runFrame();
@@ -71,13 +126,22 @@ void GameApplication::runSeconds(double seconds) {
 }
 
 int GameApplication::run() {
-  if (options_.frames) {
-    runFrames(*options_.frames);
-  } else if (options_.seconds) {
-    runSeconds(*options_.seconds);
-  } else {
-    while (!world_->quitRequested()) runFrame();
+  using Clock = std::chrono::steady_clock;
+  const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options_.frameTime));
+  auto deadline = Clock::now();
+  uint64_t limit = UINT64_MAX;
+  if (options_.frames) limit = *options_.frames;
+  if (options_.seconds) limit = static_cast<uint64_t>(std::ceil(*options_.seconds / options_.frameTime - 1e-9));
+  for (uint64_t i = 0; i < limit && !world_->quitRequested(); ++i) {
+    runFrame();
+    if (windowed_) {
+      deadline += frameLength;
+      const auto now = Clock::now();
+      if (deadline > now) std::this_thread::sleep_until(deadline);
+      else if (now - deadline > frameLength * 10) deadline = now;  // fell far behind: do not race to catch up
+    }
   }
+  finishFrontend();
   return 0;
 }
 

@@ -7,6 +7,13 @@
 #include "engine/core/world.h"
 #include "game/composition/game_options.h"
 #include "game/composition/trace_writer.h"
+#include "game/data/data_boot.h"
+
+#include "engine/frontend/frontend_input_sink.h"
+
+namespace engine {
+class Frontend;
+}
 
 namespace game {
 
@@ -21,22 +28,31 @@ class GameApplication {
 
   engine::World& world() { return *world_; }
   TraceWriter* trace() { return trace_.get(); }
+  GameData& gameData() { return gameData_; }
   const GameOptions& options() const { return options_; }
 
   void runFrame();
   void runFrames(uint64_t count);
   void runSeconds(double seconds);
-  // Runs to the frame or time limit, or until quit; returns the exit code.
+  // Runs to the frame or time limit, or until quit; returns the exit code. Windowed
+  // runs keep the same fixed frame time and wait for real time to catch up.
   int run();
 
  private:
   void installSystems();
+  // Opens the window (or an offscreen surface for screenshots) when there is a use for it.
+  void openFrontend();
+  void finishFrontend();
 
   GameOptions options_;
   std::shared_ptr<engine::LogSink> stderrSink_;
   std::shared_ptr<engine::LogSink> fileSink_;
   std::unique_ptr<engine::World> world_;
+  GameData gameData_;
   std::unique_ptr<TraceWriter> trace_;
+  std::unique_ptr<engine::Frontend> frontend_;
+  std::unique_ptr<engine::FrontendInputSink> windowInput_;
+  bool windowed_ = false;
 };
 
 }  // namespace game

@@ -1,13 +1,25 @@
 #include "game/composition/game_types.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/core_types.h"
+#include "engine/di/di_types.h"
+#include "engine/graph/graph_asset.h"
+#include "engine/ik/fabrik_ik.h"
+#include "engine/render/render_types.h"
 #include "engine/ui/ui_system.h"
+#include "game/data/data_types.h"
 
 namespace game {
 
 void registerGameTypes() {
   engine::registerCoreTypes();
   engine::registerUITypes();
+  engine::registerRenderTypes();
+  engine::registerAnimationTypes();
+  engine::registerIKTypes();
+  engine::registerGraphTypes();
+  engine::registerDiTypes();
+  registerDataTypes();
 }
 
 }  // namespace game
