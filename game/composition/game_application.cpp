@@ -12,6 +12,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/frontend/frontend.h"
 #include "engine/graph/graph_asset.h"
+#include "engine/navigation/navigation_types.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tweener.h"
@@ -38,6 +41,7 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
 
   registerGameTypes();
   engine::ProjectSettings settings = engine::loadProjectSettings(options_.contentDir);
+  engine::Physics::applyProjectSettings(settings.raw);
   engine::WorldSettings ws;
   ws.contentDir = options_.contentDir;
   ws.dataDir = options_.dataDir;
@@ -68,6 +72,8 @@ void GameApplication::installSystems() {
   engine::animationOf(world);
   engine::registerAnimationLoaders(world.assets());
   engine::RenderSystem::install(world);
+  engine::installPhysics(world);
+  engine::installNavigation(world);
   if (!options_.scriptFile.empty()) {
     auto steps = engine::loadInputScript(options_.scriptFile);
     world.addSystem<engine::InputScriptPlayer>(world, std::move(steps),

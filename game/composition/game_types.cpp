@@ -5,6 +5,8 @@
 #include "engine/di/di_types.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/ik/fabrik_ik.h"
+#include "engine/navigation/navigation_types.h"
+#include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_system.h"
 #include "game/data/data_types.h"
@@ -17,6 +19,8 @@ void registerGameTypes() {
   engine::registerRenderTypes();
   engine::registerAnimationTypes();
   engine::registerIKTypes();
+  engine::registerPhysicsTypes();
+  engine::registerNavigationTypes();
   engine::registerGraphTypes();
   engine::registerDiTypes();
   registerDataTypes();

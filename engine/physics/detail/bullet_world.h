@@ -1,0 +1,73 @@
+#pragma once
+// The Bullet world behind a PhysicsWorld and the lists the physics step walks
+// (private to engine/physics).
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/collision.h"
+#include "engine/physics/detail/bullet_state.h"
+
+namespace engine::detail {
+
+// Rejects pairs that can never interact before Bullet builds an algorithm for them.
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+// One touching collider pair found after a step.
+struct TouchingPair {
+  uint64_t key = 0;
+  Collider* a = nullptr;  // on the manifold's body 0
+  Collider* b = nullptr;
+  const btPersistentManifold* manifold = nullptr;
+  bool trigger = false;
+};
+
+enum class PhysicsEventKind { TriggerStay, TriggerEnter, TriggerExit, ContactEnter, JointBreak };
+
+struct PhysicsEvent {
+  PhysicsEventKind kind;
+  Collider* a = nullptr;
+  Collider* b = nullptr;
+  Joint* joint = nullptr;
+  float breakForce = 0;
+  Vector3 relativeVelocity;  // of b relative to a
+  uint32_t firstPoint = 0, pointCount = 0;  // contact points seen from a
+};
+
+struct BulletWorld {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  PairFilter filter;
+
+  std::vector<Rigidbody*> bodies;  // parents before children once sorted
+  std::vector<Collider*> colliders;
+  std::vector<Joint*> joints;
+  bool structureDirty = true;
+  bool bodiesSorted = false;
+  uint64_t layerRevision = ~0ull;
+
+  std::vector<TouchingPair> touching, previous;
+  std::vector<PhysicsEvent> events;
+  std::vector<ContactPoint> points;
+  Collision collision;  // reused for each contact-enter message
+  bool dispatching = false;
+};
+
+// The collider a contact or hit on `object` refers to (child `index` of a body).
+Collider* colliderOf(const btCollisionObject* object, int index);
+// The collider an object stands for when it has exactly one.
+Collider* singleColliderOf(const btCollisionObject* object);
+// Layer matrix and ignore pairs.
+bool collidersMayTouch(const Collider& a, const Collider& b);
+// World pose of a collider's own frame (its object's rotation, at its centre).
+void colliderPose(const Collider& c, Vector3& position, Quaternion& rotation);
+// Query filter: layer mask and trigger choice.
+bool queryAccepts(const Collider& c, uint32_t layerMask, bool hitTriggers);
+
+}  // namespace engine::detail

@@ -1,0 +1,248 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/bullet_world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+using namespace detail;
+
+bool Physics::queriesHitTriggers = true;
+
+namespace {
+
+struct Settings {
+  std::array<uint32_t, 32> matrix;
+  uint64_t revision = 0;
+  Vector3 gravity{0, -9.81f, 0};
+  Settings() { matrix.fill(0xffffffffu); }
+};
+Settings& settings() {
+  static Settings s;
+  return s;
+}
+
+// Rays are cut at this length: Bullet works in fractions of the ray, and a longer
+// ray would lose the precision of the hit distance.
+constexpr float kLongestRay = 1e5f;
+
+bool hitsTriggers(QueryTriggerInteraction q) {
+  return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
+}
+
+PhysicsWorld* physicsOf(World& world) {
+  PhysicsWorld* p = world.system<PhysicsWorld>();
+  if (p) p->flush();
+  return p;
+}
+
+bool objectMayPass(btBroadphaseProxy* proxy, uint32_t mask, bool triggers) {
+  auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  if (!o || !o->getUserPointer()) return false;
+  if (Collider* c = singleColliderOf(o)) return queryAccepts(*c, mask, triggers);
+  return true;  // a body with several colliders: each is checked on its own
+}
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+  RayCallback(Vector3 from, Vector3 dir, float length, uint32_t mask, bool triggers, std::vector<RaycastHit>* all)
+      : from(from), dir(dir), length(length), mask(mask), triggers(triggers), all(all) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return objectMayPass(proxy, mask, triggers); }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* c = colliderOf(r.m_collisionObject, child);
+    if (!c || !queryAccepts(*c, mask, triggers)) return m_closestHitFraction;
+    RaycastHit hit;
+    hit.distance = r.m_hitFraction * length;
+    hit.point = from + dir * hit.distance;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    hit.normal = fromBt(n).normalized();
+    hit.collider = Ref<Collider>(c);
+    hit.rigidbody = Ref<Rigidbody>(c->attachedRigidbody());
+    m_collisionObject = r.m_collisionObject;
+    if (all) {
+      all->push_back(std::move(hit));
+      return m_closestHitFraction;  // keep going to the end of the ray
+    }
+    m_closestHitFraction = r.m_hitFraction;
+    best = std::move(hit);
+    return r.m_hitFraction;
+  }
+  Vector3 from, dir;
+  float length;
+  uint32_t mask;
+  bool triggers;
+  std::vector<RaycastHit>* all;
+  std::optional<RaycastHit> best;
+};
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+  OverlapCallback(const btCollisionObject* query, uint32_t mask, bool triggers) : query(query), mask(mask), triggers(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject != query && objectMayPass(proxy, mask, triggers);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (cp.getDistance() > 0) return 0;
+    const bool firstIsQuery = w0->getCollisionObject() == query;
+    const btCollisionObjectWrapper* other = firstIsQuery ? w1 : w0;
+    const int index = firstIsQuery ? index1 : index0;
+    Collider* c = singleColliderOf(other->getCollisionObject());
+    if (!c) c = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
+    if (!c) c = colliderOf(other->getCollisionObject(), index);
+    if (!c || !queryAccepts(*c, mask, triggers)) return 0;
+    if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+  const btCollisionObject* query;
+  uint32_t mask;
+  bool triggers;
+  std::vector<Collider*> found;
+};
+
+std::vector<Collider*> overlap(World& world, btCollisionShape& shape, Vector3 center, Quaternion rotation, uint32_t mask,
+                               QueryTriggerInteraction q) {
+  PhysicsWorld* p = physicsOf(world);
+  if (!p) return {};
+  btCollisionObject probe;
+  probe.setCollisionShape(&shape);
+  probe.setWorldTransform(toBt(center, rotation.normalized()));
+  OverlapCallback cb(&probe, mask, hitsTriggers(q));
+  p->bullet().world.contactTest(&probe, cb);
+  return std::move(cb.found);
+}
+
+}  // namespace
+
+std::optional<RaycastHit> Physics::raycast(World& world, Vector3 origin, Vector3 direction, float maxDistance,
+                                           uint32_t layerMask, QueryTriggerInteraction triggers) {
+  PhysicsWorld* p = physicsOf(world);
+  const Vector3 dir = direction.normalized();
+  if (!p || dir == Vector3::zero() || !(maxDistance > 0)) return std::nullopt;
+  const float length = std::min(maxDistance, kLongestRay);
+  const Vector3 to = origin + dir * length;
+  RayCallback cb(origin, dir, length, layerMask, hitsTriggers(triggers), nullptr);
+  p->bullet().world.rayTest(toBt(origin), toBt(to), cb);
+  return std::move(cb.best);
+}
+
+std::vector<RaycastHit> Physics::raycastAll(World& world, Vector3 origin, Vector3 direction, float maxDistance,
+                                            uint32_t layerMask, QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> hits;
+  PhysicsWorld* p = physicsOf(world);
+  const Vector3 dir = direction.normalized();
+  if (!p || dir == Vector3::zero() || !(maxDistance > 0)) return hits;
+  const float length = std::min(maxDistance, kLongestRay);
+  RayCallback cb(origin, dir, length, layerMask, hitsTriggers(triggers), &hits);
+  p->bullet().world.rayTest(toBt(origin), toBt(origin + dir * length), cb);
+  return hits;
+}
+
+std::vector<Collider*> Physics::overlapSphere(World& world, Vector3 center, float radius, uint32_t layerMask,
+                                              QueryTriggerInteraction triggers) {
+  btSphereShape shape(std::max(radius, 1e-4f));
+  return overlap(world, shape, center, Quaternion{}, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::overlapBox(World& world, Vector3 center, Vector3 halfExtents, Quaternion rotation,
+                                           uint32_t layerMask, QueryTriggerInteraction triggers) {
+  const Vector3 h{std::max(std::fabs(halfExtents.x), 1e-4f), std::max(std::fabs(halfExtents.y), 1e-4f),
+                  std::max(std::fabs(halfExtents.z), 1e-4f)};
+  btBoxShape shape(toBt(h));
+  shape.setMargin(0);
+  return overlap(world, shape, center, rotation, layerMask, triggers);
+}
+
+Vector3 Physics::gravity(World& world) {
+  PhysicsWorld* p = world.system<PhysicsWorld>();
+  return p ? p->gravity() : settings().gravity;
+}
+void Physics::setGravity(World& world, Vector3 g) {
+  if (PhysicsWorld* p = world.system<PhysicsWorld>()) p->setGravity(g);
+}
+
+void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) {
+    Log::warning("Physics.ignoreLayerCollision: layer out of range ({0}, {1})", a, b);
+    return;
+  }
+  auto& m = settings().matrix;
+  const uint32_t bitA = 1u << a, bitB = 1u << b;
+  if (ignore) {
+    m[size_t(a)] &= ~bitB;
+    m[size_t(b)] &= ~bitA;
+  } else {
+    m[size_t(a)] |= bitB;
+    m[size_t(b)] |= bitA;
+  }
+  ++settings().revision;
+}
+
+bool Physics::getIgnoreLayerCollision(int a, int b) {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+  return !(settings().matrix[size_t(a)] & (1u << b));
+}
+
+uint32_t Physics::collisionMask(int layer) { return settings().matrix[size_t(layer & 31)]; }
+
+void Physics::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+  if (&a == &b) return;
+  auto edit = [ignore](std::vector<uint32_t>& list, uint32_t id) {
+    auto it = std::lower_bound(list.begin(), list.end(), id);
+    const bool present = it != list.end() && *it == id;
+    if (ignore && !present) list.insert(it, id);
+    if (!ignore && present) list.erase(it);
+  };
+  edit(a.ignored_, b.id());
+  edit(b.ignored_, a.id());
+  if (ignore) {
+    if (a.physics_) a.physics_->forgetContacts(a, b);
+  }
+}
+
+bool Physics::getIgnoreCollision(const Collider& a, const Collider& b) {
+  return std::binary_search(a.ignored_.begin(), a.ignored_.end(), b.id());
+}
+
+uint64_t Physics::layerMatrixRevision() { return settings().revision; }
+Vector3 Physics::defaultGravity() { return settings().gravity; }
+
+void Physics::resetSettings() {
+  settings().matrix.fill(0xffffffffu);
+  settings().gravity = {0, -9.81f, 0};
+  ++settings().revision;
+  queriesHitTriggers = true;
+}
+
+void Physics::applyProjectSettings(const Json& root) {
+  if (!root.is_object() || !root.contains("physics")) return;
+  const Json& p = root["physics"];
+  if (!p.is_object()) return;
+  if (p.contains("gravity") && p["gravity"].is_array() && p["gravity"].size() == 3)
+    settings().gravity = {p["gravity"][0].get<float>(), p["gravity"][1].get<float>(), p["gravity"][2].get<float>()};
+  if (p.contains("queriesHitTriggers") && p["queriesHitTriggers"].is_boolean()) queriesHitTriggers = p["queriesHitTriggers"].get<bool>();
+  if (p.contains("ignoreLayerCollisions") && p["ignoreLayerCollisions"].is_array()) {
+    for (const Json& pair : p["ignoreLayerCollisions"]) {
+      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) continue;
+      const int a = Layers::nameToLayer(pair[0].get<std::string>());
+      const int b = Layers::nameToLayer(pair[1].get<std::string>());
+      if (a < 0 || b < 0) {
+        Log::warning("ProjectSettings.json: physics.ignoreLayerCollisions names an unknown layer");
+        continue;
+      }
+      ignoreLayerCollision(a, b, true);
+    }
+  }
+}
+
+}  // namespace engine

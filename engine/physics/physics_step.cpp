@@ -1,0 +1,386 @@
+// The physics step: placements in, forces, Bullet, placements out, messages.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/configurable_joint.h"
+#include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/bullet_world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/spring_joint.h"
+
+namespace engine {
+
+using namespace detail;
+
+namespace {
+
+constexpr float kContactOffset = 0.01f;
+
+uint64_t pairKey(uint32_t a, uint32_t b) {
+  if (a > b) std::swap(a, b);
+  return (uint64_t(a) << 32) | b;
+}
+
+bool moved(Vector3 a, Vector3 b) { return (a - b).sqrLength() > 1e-10f; }
+bool moved(Quaternion a, Quaternion b) { return std::fabs(dot(a, b)) < 1.0f - 1e-7f; }
+
+template <typename Call>
+void callEach(SceneObject& object, const char* what, Call&& call) {
+  const auto& list = object.components();
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i].get();
+    try {
+      call(*c);
+    } catch (const std::exception& ex) {
+      Log::error("Exception in {0}.{1}: {2}", c->debugName(), what, ex.what());
+    }
+  }
+}
+
+// To the collider's object and, when different, its body's object.
+template <typename Call>
+void deliver(Collider& self, const char* what, Call&& call) {
+  SceneObject& own = self.object();
+  Ref<SceneObject> bodyObject;
+  if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->object() != &own) bodyObject = Ref<SceneObject>(rb->object());
+  Ref<Collider> alive(self);
+  callEach(own, what, call);
+  if (SceneObject* o = bodyObject.get(); o && alive) callEach(*o, what, call);
+}
+
+}  // namespace
+
+void PhysicsWorld::simulate() { step(world_.time().fixedDeltaTime()); }
+
+void PhysicsWorld::step(float dt) {
+  if (dt <= 0) return;
+  auto& b = *impl_;
+  flush();
+
+  // 1. Placements in.
+  for (Rigidbody* rb : b.bodies) {
+    BodyState& s = *rb->state_;
+    if (!s.inWorld) continue;
+    btRigidBody& body = *s.body;
+    const Transform& t = rb->transform();
+    const Vector3 p = t.position();
+    const Quaternion q = t.rotation();
+    if (rb->isKinematic_) {
+      const btTransform wt = toBt(p + q * s.com, q);
+      s.preVelocity = fromBt(wt.getOrigin() - body.getInterpolationWorldTransform().getOrigin()) / dt;
+      s.preAngularVelocity = Vector3{};
+      body.setWorldTransform(wt);
+      s.lastPosition = p;
+      s.lastRotation = q;
+    } else if (moved(p, s.lastPosition) || moved(q, s.lastRotation)) {
+      const btTransform wt = toBt(p + q * s.com, q);
+      body.setWorldTransform(wt);
+      body.setInterpolationWorldTransform(wt);
+      body.activate(true);
+      s.lastPosition = p;
+      s.lastRotation = q;
+    }
+  }
+  for (Collider* c : b.colliders) {
+    ColliderState& s = *c->state_;
+    if (!s.object) continue;
+    if (s.body) {
+      // A trigger riding on a body: placed from the body's placement.
+      BodyState& bs = *s.body->state_;
+      if (!bs.inWorld) continue;
+      const btTransform& wt = bs.body->getWorldTransform();
+      const btTransform pivot(wt.getRotation(), wt.getOrigin() - wt.getBasis() * toBt(bs.com));
+      s.object->setWorldTransform(pivot * s.localToBody);
+      b.world.updateSingleAabb(s.object.get());
+      continue;
+    }
+    const Transform& t = c->transform();
+    const Vector3 p = t.position();
+    const Quaternion q = t.rotation();
+    if (!moved(p, s.lastPosition) && !moved(q, s.lastRotation)) continue;
+    s.lastPosition = p;
+    s.lastRotation = q;
+    // A static collider moved by its placement (a scale change needs refreshShape()).
+    Vector3 wp;
+    Quaternion wq;
+    colliderPose(*c, wp, wq);
+    s.object->setWorldTransform(toBt(wp, wq));
+    b.world.updateSingleAabb(s.object.get());
+  }
+
+  // 2. Drag, drives, springs, the angular cap.
+  for (Rigidbody* rb : b.bodies) {
+    BodyState& s = *rb->state_;
+    if (!s.inWorld || rb->isKinematic_) continue;
+    btRigidBody& body = *s.body;
+    if (!body.isActive()) continue;
+    if (rb->drag_ > 0) body.setLinearVelocity(body.getLinearVelocity() * (1.0f / (1.0f + rb->drag_ * dt)));
+    if (rb->angularDrag_ > 0) body.setAngularVelocity(body.getAngularVelocity() * (1.0f / (1.0f + rb->angularDrag_ * dt)));
+  }
+  for (Joint* j : b.joints) {
+    JointState& js = *j->state_;
+    if (!js.body || js.broken) continue;
+    BodyState& sa = *js.body->state_;
+    btRigidBody& a = *sa.body;
+    btRigidBody* c = js.connected ? js.connected->state_->body.get() : nullptr;
+    const bool cDynamic = c && !c->isStaticOrKinematicObject();
+    if (auto* spring = dynamic_cast<SpringJoint*>(j)) {
+      const btTransform& ta = a.getWorldTransform();
+      const btVector3 pa = ta * toBt(js.anchorBody - sa.com);
+      btVector3 pb = toBt(js.anchorConnected);
+      if (c) pb = c->getWorldTransform() * toBt(js.anchorConnected - js.connected->state_->com);
+      const btVector3 d = pb - pa;
+      const float dist = d.length();
+      const float lo = std::min(spring->minDistance, spring->maxDistance), hi = std::max(spring->minDistance, spring->maxDistance);
+      const float stretch = dist > hi ? dist - hi : (dist < lo ? dist - lo : 0.0f);
+      js.force = Vector3{};
+      if (stretch == 0 || dist < 1e-6f) continue;
+      const btVector3 n = d / dist;
+      const btVector3 ra = pa - ta.getOrigin();
+      btVector3 vrel = -a.getVelocityInLocalPoint(ra);
+      float w = a.getInvMass() + n.dot((a.getInvInertiaTensorWorld() * ra.cross(n)).cross(ra));
+      btVector3 rb2;
+      if (c) {
+        rb2 = pb - c->getWorldTransform().getOrigin();
+        vrel += c->getVelocityInLocalPoint(rb2);
+        if (cDynamic) w += c->getInvMass() + n.dot((c->getInvInertiaTensorWorld() * rb2.cross(n)).cross(rb2));
+      }
+      const float k = std::max(0.0f, spring->spring), damp = std::max(0.0f, spring->damper);
+      const float cc = damp + k * dt;
+      const float f = (k * stretch + cc * vrel.dot(n)) / (1.0f + cc * dt * w);
+      const btVector3 force = n * f;
+      if (!a.isStaticOrKinematicObject()) a.applyForce(force, ra);
+      if (cDynamic) c->applyForce(-force, rb2);
+      js.force = fromBt(force);
+      continue;
+    }
+    auto* cj = dynamic_cast<ConfigurableJoint*>(j);
+    if (!cj || !js.constraint) continue;
+    auto& c6 = static_cast<btGeneric6DofSpring2Constraint&>(*js.constraint);
+    const bool xDriven = cj->angularXDrive.positionSpring > 0 || cj->angularXDrive.positionDamper > 0;
+    const bool yzDriven = cj->angularYZDrive.positionSpring > 0 || cj->angularYZDrive.positionDamper > 0;
+    if (!xDriven && !yzDriven && !js.motorsOn) continue;
+    const Quaternion qa = fromBt(a.getWorldTransform().getRotation());
+    const Quaternion qb = c ? fromBt(c->getWorldTransform().getRotation()) : Quaternion{};
+    const Quaternion goal = qb * driveGoal(js.startRelative, js.frame, cj->targetRotation);
+    const Quaternion toFrame = inverse(qa * js.frame);
+    btVector3 wRel = a.getAngularVelocity();
+    if (c) wRel -= c->getAngularVelocity();
+    const Vector3 error = toFrame * rotationError(qa, goal);
+    const Vector3 w = toFrame * fromBt(wRel);
+    js.motorsOn = false;
+    for (int axis = 0; axis < 3; ++axis) {
+      const JointDrive& drive = axis == 0 ? cj->angularXDrive : cj->angularYZDrive;
+      // Bullet's angle measures the connected frame against this body's frame
+      // (the body is constraint body A), the same sense as the error here.
+      const DriveRow row = driveRow(drive, error[axis], w[axis], cj->targetAngularVelocity[axis], dt);
+      const bool on = row.maxForce > 0;
+      c6.enableMotor(3 + axis, on);
+      c6.setTargetVelocity(3 + axis, row.targetVelocity);
+      c6.setMaxMotorForce(3 + axis, row.maxForce);
+      js.motorsOn = js.motorsOn || on;
+    }
+  }
+  for (Rigidbody* rb : b.bodies) {
+    BodyState& s = *rb->state_;
+    if (!s.inWorld || rb->isKinematic_) continue;
+    btRigidBody& body = *s.body;
+    const btVector3 w = body.getAngularVelocity();
+    const float cap = rb->maxAngularVelocity_;
+    if (w.length2() > cap * cap) body.setAngularVelocity(w * (cap / w.length()));
+    s.preVelocity = fromBt(body.getLinearVelocity());
+    s.preAngularVelocity = fromBt(body.getAngularVelocity());
+  }
+
+  // 3. Bullet, one step, no substeps.
+  b.world.stepSimulation(dt, 0, dt);
+
+  // 4. Placements out, parents first.
+  for (Rigidbody* rb : b.bodies) {
+    BodyState& s = *rb->state_;
+    if (!s.inWorld || rb->isKinematic_) continue;
+    btRigidBody& body = *s.body;
+    const btVector3 w = body.getAngularVelocity();
+    const float cap = rb->maxAngularVelocity_;
+    if (w.length2() > cap * cap) body.setAngularVelocity(w * (cap / w.length()));
+    if (!body.isActive()) continue;
+    const btTransform& wt = body.getWorldTransform();
+    const Quaternion q = fromBt(wt.getRotation()).normalized();
+    const Vector3 p = fromBt(wt.getOrigin()) - q * s.com;
+    Transform& t = rb->transform();
+    t.setPosition(p);
+    t.setRotation(q);
+    s.lastPosition = t.position();
+    s.lastRotation = t.rotation();
+  }
+
+  // 5. Who touches whom.
+  b.touching.clear();
+  b.points.clear();
+  b.events.clear();
+  const int manifolds = b.dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = b.dispatcher.getManifoldByIndexInternal(i);
+    const int n = m->getNumContacts();
+    for (int k = 0; k < n; ++k) {
+      const btManifoldPoint& pt = m->getContactPoint(k);
+      if (pt.getDistance() > kContactOffset) continue;
+      Collider* ca = colliderOf(m->getBody0(), pt.m_index0);
+      Collider* cb = colliderOf(m->getBody1(), pt.m_index1);
+      if (!ca || !cb || ca == cb) continue;
+      const uint64_t key = pairKey(ca->id(), cb->id());
+      if (!b.touching.empty() && b.touching.back().key == key && b.touching.back().manifold == m) continue;
+      b.touching.push_back({key, ca, cb, m, ca->isTrigger() || cb->isTrigger()});
+    }
+  }
+  std::sort(b.touching.begin(), b.touching.end(), [](const TouchingPair& x, const TouchingPair& y) { return x.key < y.key; });
+  b.touching.erase(std::unique(b.touching.begin(), b.touching.end(),
+                               [](const TouchingPair& x, const TouchingPair& y) { return x.key == y.key; }),
+                   b.touching.end());
+  auto velocityAt = [](const Collider* c, const btVector3& point) {
+    Rigidbody* rb = c->attachedRigidbody();
+    if (!rb || !rb->state()->inWorld) return Vector3{};
+    const BodyState& s = *rb->state();
+    const Vector3 r = fromBt(point - s.body->getWorldTransform().getOrigin());
+    return s.preVelocity + cross(s.preAngularVelocity, r);
+  };
+  size_t prev = 0;
+  for (const TouchingPair& pair : b.touching) {
+    while (prev < b.previous.size() && b.previous[prev].key < pair.key) {
+      if (b.previous[prev].trigger && b.previous[prev].a && b.previous[prev].b)
+        b.events.push_back({PhysicsEventKind::TriggerExit, b.previous[prev].a, b.previous[prev].b});
+      ++prev;
+    }
+    const bool wasTouching = prev < b.previous.size() && b.previous[prev].key == pair.key;
+    if (wasTouching) ++prev;
+    if (pair.trigger) {
+      b.events.push_back({wasTouching ? PhysicsEventKind::TriggerStay : PhysicsEventKind::TriggerEnter, pair.a, pair.b});
+    } else if (!wasTouching) {
+      PhysicsEvent e{PhysicsEventKind::ContactEnter, pair.a, pair.b};
+      e.firstPoint = static_cast<uint32_t>(b.points.size());
+      const btPersistentManifold* m = pair.manifold;
+      Vector3 relative{};
+      int used = 0;
+      for (int k = 0; k < m->getNumContacts(); ++k) {
+        const btManifoldPoint& pt = m->getContactPoint(k);
+        if (pt.getDistance() > kContactOffset) continue;
+        if (colliderOf(m->getBody0(), pt.m_index0) != pair.a || colliderOf(m->getBody1(), pt.m_index1) != pair.b) continue;
+        b.points.push_back({fromBt(pt.m_positionWorldOnB), fromBt(pt.m_normalWorldOnB), pt.getDistance()});
+        relative += velocityAt(pair.b, pt.m_positionWorldOnB) - velocityAt(pair.a, pt.m_positionWorldOnA);
+        ++used;
+      }
+      e.pointCount = static_cast<uint32_t>(used);
+      e.relativeVelocity = used ? relative / static_cast<float>(used) : Vector3{};
+      b.events.push_back(e);
+    }
+  }
+  for (; prev < b.previous.size(); ++prev)
+    if (b.previous[prev].trigger && b.previous[prev].a && b.previous[prev].b)
+      b.events.push_back({PhysicsEventKind::TriggerExit, b.previous[prev].a, b.previous[prev].b});
+  std::swap(b.touching, b.previous);
+
+  // 6. Joint loads and breaks.
+  for (Joint* j : b.joints) {
+    JointState& js = *j->state_;
+    if (!js.body || js.broken) continue;
+    if (js.constraint) {
+      const btRigidBody& a = *js.body->state_->body;
+      const btVector3 anchor = a.getWorldTransform() * toBt(js.anchorBody - js.body->state_->com);
+      const btVector3 r = anchor - a.getWorldTransform().getOrigin();
+      const btVector3 force = js.feedback.m_appliedForceBodyA;
+      const btVector3 torque = js.feedback.m_appliedTorqueBodyA - r.cross(force);
+      js.force = fromBt(force);
+      js.torque = fromBt(torque);
+    }
+    const float f = js.force.length(), tq = js.torque.length();
+    if (f > j->breakForce || tq > j->breakTorque) {
+      js.broken = true;
+      const float limit = j->breakForce;
+      b.events.push_back({PhysicsEventKind::JointBreak, nullptr, nullptr, j, limit});
+    }
+  }
+  for (const PhysicsEvent& e : b.events)
+    if (e.kind == PhysicsEventKind::JointBreak && e.joint) {
+      Joint& j = *e.joint;
+      JointState& js = *j.state_;
+      if (js.constraint) b.world.removeConstraint(js.constraint.get());
+      js.constraint.reset();
+      for (Rigidbody* r : {js.body, js.connected})
+        if (r) {
+          --r->state_->jointCount;
+          r->state_->massDirty = true;
+        }
+      js.body = js.connected = nullptr;
+    }
+
+  // 7. Messages: trigger stay, trigger enter, trigger exit, contact enter, joint break.
+  b.dispatching = true;
+  for (PhysicsEventKind kind : {PhysicsEventKind::TriggerStay, PhysicsEventKind::TriggerEnter, PhysicsEventKind::TriggerExit,
+                                PhysicsEventKind::ContactEnter, PhysicsEventKind::JointBreak}) {
+    for (size_t i = 0; i < b.events.size(); ++i) {
+      const PhysicsEvent e = b.events[i];
+      if (e.kind != kind) continue;
+      switch (kind) {
+        case PhysicsEventKind::TriggerStay:
+        case PhysicsEventKind::TriggerEnter:
+        case PhysicsEventKind::TriggerExit: {
+          if (!e.a || !e.b) break;
+          void (Component::*hook)(Collider&) = kind == PhysicsEventKind::TriggerStay    ? &Component::onTriggerStay
+                                               : kind == PhysicsEventKind::TriggerEnter ? &Component::onTriggerEnter
+                                                                                        : &Component::onTriggerExit;
+          const char* name = kind == PhysicsEventKind::TriggerStay    ? "onTriggerStay"
+                             : kind == PhysicsEventKind::TriggerEnter ? "onTriggerEnter"
+                                                                      : "onTriggerExit";
+          Collider* other = e.b;
+          deliver(*e.a, name, [&](Component& c) { (c.*hook)(*other); });
+          if (b.events[i].a && b.events[i].b) {
+            Collider* self = b.events[i].a;
+            deliver(*b.events[i].b, name, [&](Component& c) { (c.*hook)(*self); });
+          }
+          break;
+        }
+        case PhysicsEventKind::ContactEnter: {
+          if (!e.a || !e.b) break;
+          Collision& rec = b.collision;
+          for (int side = 0; side < 2; ++side) {
+            Collider* self = side == 0 ? b.events[i].a : b.events[i].b;
+            Collider* other = side == 0 ? b.events[i].b : b.events[i].a;
+            if (!self || !other) break;
+            rec.collider = Ref<Collider>(other);
+            rec.object = Ref<SceneObject>(other->object());
+            rec.rigidbody = Ref<Rigidbody>(other->attachedRigidbody());
+            rec.thisCollider = Ref<Collider>(self);
+            rec.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
+            rec.contacts.clear();
+            for (uint32_t k = 0; k < e.pointCount; ++k) {
+              ContactPoint p = b.points[e.firstPoint + k];
+              if (side == 1) {
+                p.point = p.point + p.normal * p.separation;  // the point on the other (first) collider
+                p.normal = -p.normal;
+              }
+              rec.contacts.push_back(p);
+            }
+            deliver(*self, "onCollisionEnter", [&](Component& c) { c.onCollisionEnter(rec); });
+          }
+          break;
+        }
+        case PhysicsEventKind::JointBreak: {
+          Joint* j = b.events[i].joint;
+          if (!j) break;
+          Ref<Joint> alive(j);
+          callEach(j->object(), "onJointBreak", [&](Component& c) { c.onJointBreak(e.breakForce); });
+          if (Joint* still = alive.get()) world_.destroy(*still);
+          break;
+        }
+      }
+    }
+  }
+  b.dispatching = false;
+}
+
+}  // namespace engine

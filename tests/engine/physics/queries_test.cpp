@@ -1,0 +1,87 @@
+// Ray casts and overlaps against real colliders: layers, triggers, first and all hits.
+#include <gtest/gtest.h>
+
+#include "physics_test_support.h"
+
+using namespace physics_test;
+
+namespace {
+
+class QueriesTest : public ::testing::Test, public PhysicsFixture {
+ protected:
+  QueriesTest() {
+    ground().setLayer(9);
+    staticBox("Shelf", {0, 2, 0}, {2, 0.2f, 2}).setLayer(0);
+    SceneObject& trigger = staticBox("Mist", {0, 4, 0}, {2, 1, 2});
+    trigger.getComponent<BoxCollider>()->setIsTrigger(true);
+    box("Crate", {5, 1, 0}).getComponent<Rigidbody>()->setIsKinematic(true);
+  }
+};
+
+TEST_F(QueriesTest, DownwardRayHitsTheFirstColliderOnTheMask) {
+  auto hit = Physics::raycast(world, {0, 10, 0}, {0, -1, 0}, 20);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->object().name(), "Mist");  // triggers count by default
+  EXPECT_NEAR(hit->distance, 5.5f, 1e-3f);
+  hit = Physics::raycast(world, {0, 10, 0}, {0, -1, 0}, 20, Physics::kAllLayers, QueryTriggerInteraction::Ignore);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->object().name(), "Shelf");
+  EXPECT_NEAR(hit->point.y, 2.1f, 1e-3f);
+  EXPECT_NEAR(hit->normal.y, 1, 1e-4f);
+  hit = Physics::raycast(world, {0, 10, 0}, {0, -1, 0}, 20, 1u << 9);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->object().name(), "Ground");
+  EXPECT_NEAR(hit->distance, 10, 1e-3f);
+  EXPECT_FALSE(Physics::raycast(world, {0, 10, 0}, {0, -1, 0}, 5, 1u << 9));  // too short
+  EXPECT_FALSE(Physics::raycast(world, {0, 10, 0}, {0, -1, 0}, 20, 1u << 3));  // empty layer
+  EXPECT_FALSE(Physics::raycast(world, {0, 10, 0}, {0, 0, 0}, 20));            // no direction
+}
+
+TEST_F(QueriesTest, RayReportsTheBodyOfTheCollider) {
+  auto hit = Physics::raycast(world, {5, 10, 0}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->object().name(), "Crate");
+  EXPECT_EQ(hit->rigidbody.get(), hit->collider->attachedRigidbody());
+  EXPECT_NE(hit->rigidbody.get(), nullptr);
+}
+
+TEST_F(QueriesTest, RaycastAllReportsEveryColliderAlongTheRay) {
+  auto hits = Physics::raycastAll(world, {0, 10, 0}, {0, -1, 0});
+  std::vector<std::string> names;
+  for (auto& h : hits) names.push_back(h.collider->object().name());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Ground", "Mist", "Shelf"}));
+  hits = Physics::raycastAll(world, {0, 10, 0}, {0, -1, 0}, kInfinity, Physics::kAllLayers, QueryTriggerInteraction::Ignore);
+  EXPECT_EQ(hits.size(), 2u);
+}
+
+TEST_F(QueriesTest, OverlapsHonourMaskAndTriggerChoice) {
+  auto names = [](const std::vector<Collider*>& cs) {
+    std::vector<std::string> out;
+    for (Collider* c : cs) out.push_back(c->object().name());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(names(Physics::overlapSphere(world, {0, 3, 0}, 1.2f)), (std::vector<std::string>{"Mist", "Shelf"}));
+  EXPECT_EQ(names(Physics::overlapSphere(world, {0, 3, 0}, 1.2f, Physics::kAllLayers, QueryTriggerInteraction::Ignore)),
+            (std::vector<std::string>{"Shelf"}));
+  EXPECT_TRUE(Physics::overlapSphere(world, {0, 3, 0}, 0.3f).empty());
+  EXPECT_EQ(names(Physics::overlapBox(world, {0, 1, 0}, {0.5f, 1.5f, 0.5f}, Quaternion{}, ~(1u << 9))),
+            (std::vector<std::string>{"Shelf"}));
+  EXPECT_EQ(names(Physics::overlapBox(world, {2.5f, 1, 0}, {3, 0.1f, 0.1f}, Quaternion::fromEuler(0, 0, 0))),
+            (std::vector<std::string>{"Crate"}));
+  // Rotated box: a long thin box turned 90 degrees about y no longer reaches the crate.
+  EXPECT_TRUE(Physics::overlapBox(world, {2.5f, 1, 0}, {3, 0.1f, 0.1f}, Quaternion::fromEuler(0, 90, 0)).empty());
+}
+
+TEST_F(QueriesTest, StaticTriangleMeshIsHitByRays) {
+  SceneObject& ramp = world.createObject("Ramp");
+  ramp.transform().setPosition({20, 0, 0});
+  ramp.addComponent<MeshCollider>().setMesh({{-1, 0, -1}, {1, 0, -1}, {1, 2, 1}, {-1, 2, 1}}, {0, 2, 1, 0, 3, 2});
+  auto hit = Physics::raycast(world, {20, 10, 0}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->object().name(), "Ramp");
+  EXPECT_NEAR(hit->point.y, 1, 1e-3f);
+}
+
+}  // namespace
