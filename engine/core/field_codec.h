@@ -114,6 +114,13 @@ struct FieldCodec {
         value = static_cast<T>(v);
       } else if (json.is_number_integer()) {
         const auto v = json.get<int64_t>();
+        // Bit masks may be written as negative numbers (-1: every bit).
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) <= 4) {
+          if (v < 0 && v >= -static_cast<int64_t>(std::numeric_limits<T>::max() / 2) - 1) {
+            value = static_cast<T>(v);
+            return;
+          }
+        }
         if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
             (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
           context.fail("the number is out of range");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <cstdio>
 #include <sys/wait.h>
 
@@ -75,6 +76,11 @@ TEST(Executable, RunsHeadlessForAFixedNumberOfFrames) {
 
 TEST(Executable, MisspeltFieldFailsNamingFileObjectComponentAndField) {
   testing_support::TempDir content("marionette-content");
+  // A content folder of its own: the shipped data store and level list, and a menu scene
+  // with a misspelt field.
+  const auto shipped = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
+  for (const char* folder : {"StreamingAssets", "Resources"})
+    std::filesystem::copy(shipped / folder, content.path() / folder, std::filesystem::copy_options::recursive);
   content.write("Scenes/MainMenu.json", R"({"objects": [
     {"name": "Sign", "children": [
       {"name": "Board", "components": [{"type": "Rigidbody", "mas": 2}]}]}]})");
