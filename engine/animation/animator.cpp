@@ -169,6 +169,7 @@ AnimatorStateInfo Animator::getCurrentStateInfo(int layer) const {
   AnimatorStateInfo info;
   if (!controller || layer < 0 || layer >= layerCount()) return info;
   const AnimatorLayer& l = controller->layers[static_cast<size_t>(layer)];
+  if (l.states.empty()) return info;
   const LayerRun& run = layers_[static_cast<size_t>(layer)];
   const AnimatorState& st = l.states[static_cast<size_t>(run.state)];
   info.name = st.name;
@@ -183,7 +184,8 @@ AnimatorStateInfo Animator::getCurrentStateInfo(int layer) const {
 const AnimationClip* Animator::currentClip(int layer) const {
   if (!controller || layer < 0 || layer >= layerCount()) return nullptr;
   const LayerRun& run = layers_[static_cast<size_t>(layer)];
-  return controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(run.state)].clip.get();
+  const auto& states = controller->layers[static_cast<size_t>(layer)].states;
+  return states.empty() ? nullptr : states[static_cast<size_t>(run.state)].clip.get();
 }
 
 bool Animator::isInTransition(int layer) const {
@@ -282,8 +284,9 @@ void Animator::evaluate(float deltaTime) {
   if (!controller) return;
   const float dt = deltaTime * speed;
   for (int i = 0; i < layerCount(); ++i) {
-    takeTransitions(i);
     const AnimatorLayer& l = controller->layers[static_cast<size_t>(i)];
+    if (l.states.empty()) continue;  // a controller built in code may have an empty layer
+    takeTransitions(i);
     LayerRun& run = layers_[static_cast<size_t>(i)];
     const AnimatorState& st = l.states[static_cast<size_t>(run.state)];
     const float before = run.time;

@@ -11,7 +11,11 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scene_manager.h"
 #include "engine/frontend/frontend.h"
+#include "engine/di/project_context.h"
 #include "engine/graph/graph_asset.h"
+#include "engine/sdk/ad_mode.h"
+#include "engine/sdk/sdk_services.h"
+#include "game/composition/master_mono_installer.h"
 #include "engine/navigation/navigation_types.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -74,6 +78,9 @@ void GameApplication::installSystems() {
   engine::RenderSystem::install(world);
   engine::installPhysics(world);
   engine::installNavigation(world);
+  engine::SdkServices::install(world, engine::parseAdMode(options_.ads));
+  MasterMonoInstaller master(gameData_);
+  engine::installInjection(world, {[&master](engine::Container& c) { master.InstallBindings(c); }});
   if (!options_.scriptFile.empty()) {
     auto steps = engine::loadInputScript(options_.scriptFile);
     world.addSystem<engine::InputScriptPlayer>(world, std::move(steps),

@@ -9,7 +9,10 @@
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_system.h"
+#include "game/composition/composition_types.h"
 #include "game/data/data_types.h"
+#include "game/services/service_types.h"
+#include "game/ui/ui_types.h"
 
 namespace game {
 
@@ -24,6 +27,9 @@ void registerGameTypes() {
   engine::registerGraphTypes();
   engine::registerDiTypes();
   registerDataTypes();
+  registerServiceTypes();
+  registerCompositionTypes();
+  registerGameUITypes();
 }
 
 }  // namespace game

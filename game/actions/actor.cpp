@@ -1,0 +1,102 @@
+#include "game/actions/actor.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/graph/graph.h"
+#include "game/actions/actor_hub_access.h"
+#include "game/actions/i_actor_body.h"
+#include "game/actions/i_actor_locomotion.h"
+#include "game/actions/i_actor_navigation.h"
+#include "game/actions/i_actor_node_binder.h"
+#include "game/actions/i_actor_vision.h"
+#if __has_include("game/combat/i_actor_armoury.h")
+#include "game/combat/i_actor_armoury.h"
+#define MARIONETTE_HAS_ACTOR_ARMOURY 1
+#endif
+
+namespace game {
+
+void Actor::describe(engine::TypeBuilder<Actor>& t) {
+  t.inject("ActorGraphProcessor", &Actor::_actorGraphProcessorFactory);
+  t.inject("_actorVision", &Actor::_actorVision);
+  t.inject("_actorLocomotion", &Actor::_actorLocomotion);
+  t.inject("_actorBody", &Actor::_actorBody);
+  t.inject("_actorNavigation", &Actor::_actorNavigation);
+#ifdef MARIONETTE_HAS_ACTOR_ARMOURY
+  t.inject("_actorArmoury", &Actor::_actorArmoury, /*optional*/ true);
+#endif
+}
+
+namespace {
+// The armoury joins when its module exists; it takes the character like the others.
+template <typename A>
+void handArmoury(A* armoury, IPlayerControl* hub) {
+  if constexpr (requires(A* a, IPlayerControl* p) { a->SetPlayerControl(p); }) {
+    if (armoury) armoury->SetPlayerControl(hub);
+  } else {
+    (void)armoury, (void)hub;
+  }
+}
+}  // namespace
+
+void Actor::OnSpawned(IPlayerControl* value, engine::Graph* graphCopy, Pool& pool) {
+  Unsubscribe();  // a handler left from an earlier spawn must not fire for this one
+  _playerControl = value;
+  _memoryPool = &pool;
+  playerControl = ActorHubAccess::Concrete(value);
+
+  if (_actorVision) _actorVision->SetPlayerControl(value);
+  if (_actorLocomotion) _actorLocomotion->SetPlayerControl(value);
+  if (_actorBody) _actorBody->SetPlayerControl(value);
+#ifdef MARIONETTE_HAS_ACTOR_ARMOURY
+  handArmoury(_actorArmoury, value);
+#endif
+  if (_actorNavigation) _actorNavigation->SetPlayerControl(value);
+
+  graph = graphCopy;
+  processor.reset();
+  if (graph) {
+    graph->processAll([](const engine::GraphNode& node) { return dynamic_cast<const IActorNodeBinder*>(&node) == nullptr; });
+    // Kept only once every runtime instance is made and linked: a graph that failed
+    // to build is not run.
+    std::unique_ptr<ActorGraphProcessor> made = _actorGraphProcessorFactory->create(graph);
+    made->Init();
+    processor = std::move(made);
+  }
+
+  if (value) {
+    ActorHubAccess::SubscribeStartDying(*value, *this);
+    _subscribedTo = value;
+    _subscribedLife = ActorHubAccess::Root(*value).lifeToken();
+  }
+}
+
+void Actor::OnDespawned(Pool&) { engine::Log::info("test"); }
+
+void Actor::Dispose() {
+  if (!_memoryPool) return;
+  Pool& pool = *_memoryPool;
+  pool.clearIdle();
+  pool.despawn(*this);
+}
+
+void Actor::OnPlayerStartDying(IPlayerControl*) {
+  Unsubscribe();
+  object().setActive(false);
+}
+
+void Actor::update() {
+  if (processor) processor->Run();
+}
+
+void Actor::onDestroy() { Unsubscribe(); }
+
+void Actor::Unsubscribe() {
+  if (_subscribedTo && _subscribedLife && _subscribedLife->alive)
+    ActorHubAccess::UnsubscribeStartDying(*_subscribedTo, *this);
+  _subscribedTo = nullptr;
+  _subscribedLife.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/composition/composition_types.h"
+
+#include "engine/core/core_types.h"
+#include "game/composition/flow_control.h"
+#include "game/composition/game_mode_control.h"
+#include "game/composition/level_binder.h"
+#include "game/composition/main_menu_control.h"
+#include "game/composition/time_control.h"
+#include "game/composition/tutorial_level_binder.h"
+
+namespace game {
+
+void registerCompositionTypes() {
+  engine::registerCoreTypes();
+  auto& r = engine::TypeRegistry::global();
+  r.add<FlowControl, engine::Component>("FlowControl");
+  TimeControl::RegisterTypes();
+  r.add<MainMenuControl, engine::Component>("MainMenuControl");
+  r.add<GameModeControl, engine::Component>("GameModeControl");
+  r.add<LevelBinder, engine::Component>("LevelBinder");
+  r.add<TutorialLevelBinder, engine::Component>("TutorialLevelBinder");
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+namespace game {
+
+// Marks the ragdoll model of a character.
+class IRagdollModel {
+ public:
+  virtual ~IRagdollModel() = default;
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/ui/ui_types.h"
+
+#include "engine/core/core_types.h"
+#include "game/ui/loading_screen_ui.h"
+
+namespace game {
+
+void registerGameUITypes() {
+  engine::registerCoreTypes();
+  engine::TypeRegistry::global().add<LoadingScreenUI, engine::Component>("LoadingScreenUI");
+}
+
+}  // namespace game
