@@ -3,6 +3,7 @@
 #include "engine/core/core_types.h"
 #include "game/composition/flow_control.h"
 #include "game/composition/game_mode_control.h"
+#include "game/composition/game_mode_level1.h"
 #include "game/composition/level_binder.h"
 #include "game/composition/main_menu_control.h"
 #include "game/composition/time_control.h"
@@ -17,6 +18,7 @@ void registerCompositionTypes() {
   TimeControl::RegisterTypes();
   r.add<MainMenuControl, engine::Component>("MainMenuControl");
   r.add<GameModeControl, engine::Component>("GameModeControl");
+  r.add<GameModeLevel1, engine::Component>("GameModeLevel1");
   r.add<LevelBinder, engine::Component>("LevelBinder");
   r.add<TutorialLevelBinder, engine::Component>("TutorialLevelBinder");
 }

@@ -9,7 +9,11 @@
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_system.h"
+#include "game/actions/actor_types.h"
 #include "game/composition/composition_types.h"
+#include "game/composition/players_manager.h"
+#include "game/puppet/puppet_types.h"
+#include "game/util/util_types.h"
 #include "game/data/data_types.h"
 #include "game/services/service_types.h"
 #include "game/ui/ui_types.h"
@@ -28,6 +32,10 @@ void registerGameTypes() {
   engine::registerDiTypes();
   registerDataTypes();
   registerServiceTypes();
+  registerUtilTypes();
+  registerActorTypes();
+  registerPuppetTypes();
+  registerSpawnTypes();
   registerCompositionTypes();
   registerGameUITypes();
 }

@@ -1,0 +1,28 @@
+#include "game/composition/player_mono_installer.h"
+
+#include "engine/di/container.h"
+#include "game/composition/service_locators.h"
+#include "game/puppet/attributes_control.h"
+#include "game/puppet/collision_control.h"
+#include "game/puppet/player_control.h"
+
+namespace game {
+
+void PlayerMonoInstaller::Install(engine::Container& container) {
+  container.createObject("Controls");
+
+  container.bind<PlayerControl>().fromMethod(
+      [](engine::Container& c) -> PlayerControl* { return &c.root()->addComponent<PlayerControl>(); });
+  container.bind<IAttributesControl>().to<AttributesControl>().fromNewComponentOnNewObject("Controls");
+  container.bind<ICollisionControl>().to<CollisionControl>().fromNewComponentOnRoot();
+  container.bind<IServiceLocators>().to<ServiceLocators>().fromNewComponentOnNewObject("Controls");
+
+  // Last: every component exists, so the hub's optional references can all be filled.
+  container.bind<IPlayerControl>().to<PlayerControl>().fromMethod([](engine::Container& c) -> PlayerControl* {
+    PlayerControl& hub = c.resolve<PlayerControl>();
+    c.inject(hub);
+    return &hub;
+  });
+}
+
+}  // namespace game
