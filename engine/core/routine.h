@@ -15,6 +15,10 @@
 // frame, scaled and unscaled seconds and predicates after the per-frame hooks; end of
 // frame after the late hooks. Awaiting another Routine runs it to its end first.
 // A routine stops when its owner is disabled or destroyed, or when stopped by handle.
+//
+// g++ 12 can destroy a temporary of a co_await expression twice. Give `waitUntil`
+// predicates captures that need no destruction (pointers, references, numbers), and
+// keep what they point at alive in a local of the routine.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -107,10 +107,11 @@ void FlowControl::RunGameOverProcess() {
 engine::Routine FlowControl::LoadAndWait(std::string scene, engine::LoadSceneMode mode, bool holdActivation, bool* ok) {
   auto op = world().scenes().loadSceneAsync(scene, mode);
   if (holdActivation) op->allowSceneActivation = false;
-  co_await engine::waitUntil([op] {
+  engine::AsyncOperation* load = op.get();  // `op` keeps it alive; see engine/core/routine.h
+  co_await engine::waitUntil([load] {
     // Activation is allowed in the first frame the load has reached 0.9.
-    if (!op->allowSceneActivation && op->progress() >= 0.9f) op->allowSceneActivation = true;
-    return op->isDone();
+    if (!load->allowSceneActivation && load->progress() >= 0.9f) load->allowSceneActivation = true;
+    return load->isDone();
   });
   *ok = !op->failed();
   if (!*ok) engine::Log::error("FlowControl: cannot load scene '{0}': {1}", scene, op->error());
@@ -133,7 +134,8 @@ engine::Routine FlowControl::StartRoutine() {
     co_await engine::endOfFrame();
   }
   auto unload = scenes.unloadSceneAsync(mainMenuScene);
-  co_await engine::waitUntil([unload] { return unload->isDone(); });
+  engine::AsyncOperation* unloading = unload.get();
+  co_await engine::waitUntil([unloading] { return unloading->isDone(); });
   co_await engine::nextFrame();
 
   co_await LoadAndWait(combatScene, engine::LoadSceneMode::Additive, false, &ok);
@@ -166,7 +168,8 @@ engine::Routine FlowControl::NextLevelRoutine() {
   levelToLoad = _gameDataControl->GetCurrentLevelAsset()->ScenePath();
   ReportLevelStart();
   auto combat = scenes.loadSceneAsync(combatScene, engine::LoadSceneMode::Additive);
-  co_await engine::waitUntil([combat] { return combat->isDone(); });
+  engine::AsyncOperation* combatLoad = combat.get();
+  co_await engine::waitUntil([combatLoad] { return combatLoad->isDone(); });
   if (loading->failed() || combat->failed()) co_return co_await BackToMenuAfterFailure();
   scenes.setActiveScene(*scenes.getSceneByName(combatScene));
   co_await engine::endOfFrame();
@@ -193,7 +196,8 @@ engine::Routine FlowControl::RestartRoutine() {
   bool ok = true;
   auto loading = scenes.loadSceneAsync(loadingScene, engine::LoadSceneMode::Single);
   auto combat = scenes.loadSceneAsync(combatScene, engine::LoadSceneMode::Additive);
-  co_await engine::waitUntil([combat] { return combat->isDone(); });
+  engine::AsyncOperation* combatLoad = combat.get();
+  co_await engine::waitUntil([combatLoad] { return combatLoad->isDone(); });
   if (loading->failed() || combat->failed()) co_return co_await BackToMenuAfterFailure();
   scenes.setActiveScene(*scenes.getSceneByName(combatScene));
   co_await engine::endOfFrame();

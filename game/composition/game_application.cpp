@@ -16,6 +16,7 @@
 #include "engine/sdk/ad_mode.h"
 #include "engine/sdk/sdk_services.h"
 #include "game/composition/master_mono_installer.h"
+#include "game/composition/trace_player_probe.h"
 #include "engine/navigation/navigation_types.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -89,6 +90,7 @@ void GameApplication::installSystems() {
   if (!options_.traceFile.empty()) {
     trace_ = std::make_unique<TraceWriter>(world, options_.traceFile);
     if (!trace_->isOpen()) throw std::runtime_error("cannot write the trace file " + options_.traceFile.string());
+    trace_->setPlayerProbe([&world] { return tracePlayer(world); });
     world.frameEnded.subscribe(trace_.get(), &TraceWriter::writeFrame);
   }
 }
