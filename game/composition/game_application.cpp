@@ -126,6 +126,10 @@ void GameApplication::runFrame() {
   if (frontend_) frontend_->draw(*world_);
 }
 
+bool GameApplication::saveScreenshot(const std::filesystem::path& file) {
+  return frontend_ && frontend_->saveScreenshot(file.string());
+}
+
 void GameApplication::finishFrontend() {
   if (!frontend_ || options_.screenshotFile.empty()) return;
   if (!frontend_->saveScreenshot(options_.screenshotFile.string()))

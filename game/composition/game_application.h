@@ -34,6 +34,11 @@ class GameApplication {
   void runFrame();
   void runFrames(uint64_t count);
   void runSeconds(double seconds);
+  // Saves the last drawn frame as PNG (needs a drawing surface: a window, or the
+  // offscreen one opened when a screenshot file was given).
+  bool saveScreenshot(const std::filesystem::path& file);
+  bool drawing() const { return frontend_ != nullptr; }
+
   // Runs to the frame or time limit, or until quit; returns the exit code. Windowed
   // runs keep the same fixed frame time and wait for real time to catch up.
   int run();

@@ -1,6 +1,7 @@
 #include "game/ui/ui_types.h"
 
 #include "engine/core/core_types.h"
+#include "game/ui/escape_to_menu.h"
 #include "game/ui/loading_screen_ui.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void registerGameUITypes() {
   engine::registerCoreTypes();
   engine::TypeRegistry::global().add<LoadingScreenUI, engine::Component>("LoadingScreenUI");
+  engine::TypeRegistry::global().add<EscapeToMenu, engine::Component>("EscapeToMenu");
 }
 
 }  // namespace game

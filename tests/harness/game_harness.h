@@ -26,6 +26,8 @@ class GameHarness {
     uint64_t seed = 1;
     std::string ads = "watched";
     std::filesystem::path scriptFile;
+    // When set, the game draws every frame into an offscreen surface (screenshots).
+    std::filesystem::path screenshotFile;
   };
   GameHarness();
   explicit GameHarness(Options options);
