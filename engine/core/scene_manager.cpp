@@ -168,12 +168,15 @@ void SceneManager::step(AsyncOperation& op) {
 
 void SceneManager::activate(AsyncOperation& op) {
   if (op.mode_ == LoadSceneMode::Single) {
+    std::vector<Scene*> others;
+    std::vector<std::string> names;
     for (Scene* s : world_.loadedScenes()) {
       if (s == &world_.persistentScene()) continue;
-      const std::string name = s->name();
-      world_.unloadScene(*s);
-      sceneUnloaded.raise(name);
+      others.push_back(s);
+      names.push_back(s->name());
     }
+    world_.unloadScenes(others);
+    for (const std::string& name : names) sceneUnloaded.raise(name);
   }
   Scene& scene = world_.attachScene(std::move(op.pending_));
   if (op.mode_ == LoadSceneMode::Single || world_.loadedScenes().size() == 2) world_.setActiveScene(&scene);

@@ -24,8 +24,7 @@ World::World(WorldSettings settings)
 
 World::~World() {
   // Scenes go first (their components may still call into systems), then systems.
-  while (!loaded_.empty()) unloadScene(*loaded_.back());
-  unloadScene(*persistent_);
+  unloadScenes(loadedScenes());
   scenes_.reset();
   systems_.clear();
   assets_.reset();
@@ -87,15 +86,29 @@ Scene& World::attachScene(std::unique_ptr<Scene> scene) {
   return ref;
 }
 
-void World::unloadScene(Scene& scene) {
-  for (const auto& [type, system] : systems_) system->sceneUnloading(scene);
-  // Disable and destroy the scene's objects, then drop the scene itself.
-  while (!scene.roots_.empty()) destroyObjectNow(*scene.roots_.back());
-  scene.extensions_.clear();
-  scene.loaded_ = false;
-  if (active_ == &scene) active_ = nullptr;
-  if (&scene == persistent_.get()) return;
-  std::erase_if(loaded_, [&](const auto& s) { return s.get() == &scene; });
+void World::unloadScene(Scene& scene) { unloadScenes({&scene}); }
+
+void World::unloadScenes(const std::vector<Scene*>& scenes) {
+  // Three passes, so that hooks may still reach the other objects being unloaded with
+  // them (a service in one scene that a component of another scene unsubscribes from):
+  // every object is disabled, then every onDestroy runs, and only then is memory freed.
+  for (Scene* scene : scenes)
+    for (const auto& system : systems_) system.second->sceneUnloading(*scene);
+  for (Scene* scene : scenes)
+    for (SceneObject* root : scene->rootObjects()) {
+      root->destroyRequested_ = true;
+      root->refreshActivation();
+    }
+  for (Scene* scene : scenes)
+    for (SceneObject* root : scene->rootObjects()) callOnDestroy(*root);
+  for (Scene* scene : scenes) {
+    while (!scene->roots_.empty()) destroyObjectNow(*scene->roots_.back());
+    scene->extensions_.clear();
+    scene->loaded_ = false;
+    if (active_ == scene) active_ = nullptr;
+  }
+  for (Scene* scene : scenes)
+    if (scene != persistent_.get()) std::erase_if(loaded_, [&](const auto& s) { return s.get() == scene; });
 }
 
 void World::destroy(SceneObject& object) {

@@ -98,6 +98,9 @@ class World {
   void forgetComponent(Component& component);
   Scene& attachScene(std::unique_ptr<Scene> scene);
   void unloadScene(Scene& scene);
+  // Unloads several scenes as one: all their objects are disabled and see onDestroy
+  // before any of them is freed.
+  void unloadScenes(const std::vector<Scene*>& scenes);
   void setActiveScene(Scene* scene) { active_ = scene; }
 
  private:

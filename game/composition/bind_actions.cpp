@@ -8,6 +8,16 @@
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
+#include "game/input/drag_control.h"
+#include "game/puppet/behaviours/bot_puppet_moving_behaviour.h"
+#include "game/puppet/behaviours/devez_oriz_idle_action.h"
+#include "game/puppet/behaviours/devez_oriz_move_action.h"
+#include "game/puppet/behaviours/play_animation_behaviour.h"
+#include "game/puppet/behaviours/player_puppet_drag_behaviour.h"
+#include "game/puppet/behaviours/player_puppet_falling_behaviour.h"
+#include "game/puppet/behaviours/player_puppet_moving_behaviour.h"
+#include "game/puppet/behaviours/puppet_drag_relaxed.h"
+#include "game/puppet/behaviours/puppet_falling_action.h"
 
 namespace game {
 namespace {
@@ -16,11 +26,24 @@ namespace {
 // general actions still come from GeneralBinds.
 void NothingYet(engine::Container&) {}
 
+// The hanging-and-falling levels' own puppet state; no shipped level uses it yet.
+void FallingBinds(engine::Container& c) { BindActionFactory<PuppetFallingAction>(c); }
+
 }  // namespace
 
 void GeneralBinds(engine::Container& c) {
-  // The actor's own components are bound with the actor (ActorFactory::InstallActor).
+  // The actor's locomotion, vision, body and navigation are bound with the actor
+  // (ActorFactory::InstallActor); every actor also gets a drag control of its own.
+  c.bind<DragControl>().fromNewComponentOnNewObject();
   BindActionFactory<ActorAction>(c);
+  BindActionFactory<BotPuppetMovingBehaviour>(c);
+  BindActionFactory<PlayerPuppetMovingBehaviour>(c);
+  BindActionFactory<PlayerPuppetFallingBehaviour>(c);
+  BindActionFactory<PlayerPuppetDragBehaviour>(c);
+  BindActionFactory<PuppetDragRelaxed>(c);
+  BindActionFactory<PlayAnimationBehaviour>(c);
+  BindActionFactory<DevezOrizMoveAction>(c);
+  BindActionFactory<DevezOrizIdleAction>(c);
   BindActionFactory<TestActionWithNode>(c);
   BindActionFactory<ActionSequencer>(c);
   BindActionFactory<ActionsStateMachine>(c);
@@ -30,6 +53,7 @@ const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", NothingYet},   {"Noir", NothingYet},     {"Tiles", NothingYet}, {"Robbery", NothingYet},
       {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", NothingYet},
+      {"Falling", FallingBinds},
   };
   return groups;
 }

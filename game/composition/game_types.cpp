@@ -10,7 +10,10 @@
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_system.h"
 #include "game/actions/actor_types.h"
+#include "game/camera/camera_types.h"
 #include "game/composition/composition_types.h"
+#include "game/input/input_types.h"
+#include "game/puppet/behaviours/behaviour_types.h"
 #include "game/composition/players_manager.h"
 #include "game/puppet/puppet_types.h"
 #include "game/util/util_types.h"
@@ -36,6 +39,9 @@ void registerGameTypes() {
   registerActorTypes();
   registerPuppetTypes();
   registerSpawnTypes();
+  registerInputTypes();
+  registerCameraTypes();
+  registerBehaviourTypes();
   registerCompositionTypes();
   registerGameUITypes();
 }

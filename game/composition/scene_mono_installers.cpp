@@ -2,6 +2,9 @@
 
 #include "engine/di/container.h"
 #include "game/actions/actor_factory.h"
+#include "game/camera/camera_controller.h"
+#include "game/input/drag_control.h"
+#include "game/input/input_manager.h"
 #include "game/composition/main_menu_control.h"
 #include "game/composition/player_actor_mono_installer.h"
 #include "game/composition/players_manager.h"
@@ -19,6 +22,9 @@ void MainMenuMonoInstaller::installBindings(engine::Container& c) {
 
 void CombatMonoInstaller::installBindings(engine::Container& c) {
   c.bind<PlayersManager>().fromComponentInHierarchy();
+  c.bind<CameraController>().fromComponentInHierarchy();
+  c.bind<InputManager>().fromComponentInHierarchy();
+  c.bind<DragControl>().fromComponentInHierarchy();
 }
 
 void SceneMonoInstaller::describe(engine::TypeBuilder<SceneMonoInstaller>& t) {

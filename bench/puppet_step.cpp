@@ -1,0 +1,103 @@
+// One frame of one physics step with 1, 4 and 8 standing puppets (the shipped
+// template with every component: joint followers, torso forces, body physics, the
+// animated skeleton), against the bare Bullet step of the same bodies, colliders and
+// joints without our components, in the same run. Aim: the components add under 25 %.
+//
+//   ./bench_puppet_step   -> BM_PuppetStep/N and BM_BarePuppetStep/N, microseconds per
+//                            step; the overhead is PuppetStep / BarePuppetStep - 1.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/assets.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/project_settings.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "game/composition/game_types.h"
+#include "game/puppet/character_movement_state.h"
+#include "game/puppet/character_physics.h"
+#include "game/puppet/puppet_body_types.h"
+
+namespace {
+
+constexpr float kStep = 0.01f;
+const char* kModel = "Characters/Puppet/PuppetModel.json";
+
+// The same body without our components: only bodies, colliders, joints and the
+// collision filter of the template stay; the hidden skeleton goes.
+engine::Json Bare(const engine::Json& object) {
+  static const std::set<std::string> kept = {"Rigidbody", "BoxCollider", "CapsuleCollider", "ConfigurableJoint",
+                                             "IgnoreAllCollidersOnObjects"};
+  engine::Json out = object;
+  if (out.contains("components")) {
+    engine::Json components = engine::Json::array();
+    for (const engine::Json& c : out["components"])
+      if (kept.count(c.value("type", std::string()))) components.push_back(c);
+    out["components"] = components;
+  }
+  if (out.contains("children")) {
+    engine::Json children = engine::Json::array();
+    for (const engine::Json& c : out["children"])
+      if (c.value("name", std::string()) != "Animated") children.push_back(Bare(c));
+    out["children"] = children;
+  }
+  return out;
+}
+
+struct Stage {
+  std::unique_ptr<engine::World> world;
+
+  Stage(int puppets, bool bare) {
+    game::registerGameTypes();
+    game::registerPuppetBodyTypes();
+    const std::filesystem::path content = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
+    engine::ProjectSettings settings = engine::loadProjectSettings(content);
+    engine::Physics::resetSettings();
+    engine::Physics::applyProjectSettings(settings.raw);
+    engine::WorldSettings ws;
+    ws.contentDir = content;
+    ws.fixedDeltaTime = kStep;
+    world = std::make_unique<engine::World>(ws);
+    engine::animationOf(*world);
+    engine::registerAnimationLoaders(world->assets());
+    engine::installPhysics(*world);
+    engine::SceneObject& floor = world->createObject("Floor");
+    floor.transform().setPosition({0, -0.5f, 0});
+    floor.addComponent<engine::BoxCollider>().setSize({200, 1, 200});
+    auto model = world->assets().load<engine::ObjectTemplate>(kModel);
+    engine::ObjectTemplate bareModel;
+    bareModel.root = Bare(model->root);
+    auto idle = world->assets().load<game::CharacterMovementState>("Characters/Puppet/MovementStates/PuppetIdle.json");
+    for (int i = 0; i < puppets; ++i) {
+      engine::InstantiateOptions options;
+      options.position = engine::Vector3{2.0f * static_cast<float>(i % 4), 0, 2.0f * static_cast<float>(i / 4)};
+      engine::SceneObject& copy = engine::instantiate(*world, bare ? bareModel : *model, options);
+      if (auto* physics = copy.getComponentInChildren<game::CharacterPhysics>()) physics->PlayMovementState(idle);
+    }
+    for (int i = 0; i < 200; ++i) world->runFrame(kStep);  // joints made, standing settled
+  }
+};
+
+void Measure(benchmark::State& state, bool bare) {
+  const int puppets = static_cast<int>(state.range(0));
+  Stage stage(puppets, bare);
+  for (auto _ : state) stage.world->runFrame(kStep);  // exactly one physics step per frame
+  state.counters["us_per_puppet"] =
+      benchmark::Counter(static_cast<double>(puppets) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_PuppetStep(benchmark::State& state) { Measure(state, false); }
+void BM_BarePuppetStep(benchmark::State& state) { Measure(state, true); }
+
+BENCHMARK(BM_PuppetStep)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarePuppetStep)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The puppet template in a real scene, spawned through the real hub: it stands, walks
+// the wanted way, goes limp and gets up, staggers when hit hard, and dies in two steps.
+// Every run uses a fixed frame time, so the same inputs give the same motion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/puppet/character_health.h"
+#include "game/puppet/collision_damager.h"
+#include "game/puppet/hitting_damage.h"
+#include "game/puppet/i_collision_control.h"
+#include "game/puppet/i_damageable.h"
+#include "puppet_scene.h"
+
+using namespace puppet_test;
+
+namespace {
+
+// Standing, the head part's pivot (the base of the neck) is 1.37 m above the floor;
+// anything above this counts as on its feet, a limp puppet lies far below it.
+constexpr float kStandingHead = 1.25f;
+constexpr float kLimpHead = 0.8f;
+
+class PuppetScenario : public ::testing::Test {
+ protected:
+  PuppetScene scene;
+  game::PlayerControl& hub = scene.Spawn();
+  PuppetBody body{hub};
+
+  void SetUp() override {
+    hub.SetPhysicalState(scene.State("PuppetIdle"));
+    scene.RunSeconds(1);
+  }
+
+  // The lowest head height over `seconds`, sampled every frame.
+  float LowestHeadOver(double seconds) {
+    float lowest = 1e9f;
+    const int frames = static_cast<int>(std::lround(seconds / PuppetScene::kFrameTime));
+    for (int i = 0; i < frames; ++i) {
+      scene.RunFrames(1);
+      lowest = std::min(lowest, body.HeadHeight());
+    }
+    return lowest;
+  }
+};
+
+TEST_F(PuppetScenario, StandsOnItsFeetForAMinute) {
+  const engine::Vector3 start = body.HipsPosition();
+  EXPECT_GT(LowestHeadOver(60), kStandingHead);
+  EXPECT_FALSE(body.physics->IsKnockedOut());
+  const engine::Vector3 end = body.HipsPosition();
+  // Contact jitter lets the feet creep a little (about 0.2 m a minute with this tuning).
+  EXPECT_LT(std::hypot(end.x - start.x, end.z - start.z), 0.3f) << "standing, not wandering off";
+  EXPECT_LT(body.Tilt(), 3);
+}
+
+TEST_F(PuppetScenario, WalksTheWantedWayAtASteadySpeedAndTurnsToFaceIt) {
+  // Spawned facing +z; told to walk along +x.
+  hub.SetPhysicalState(scene.State("PuppetWalk"));
+  hub.SetMoveVector({1, 0});
+  scene.RunSeconds(3);
+  EXPECT_GT(engine::dot(body.Facing(), {1, 0, 0}), 0.95f);
+  std::vector<float> speeds;
+  float lowestHead = 1e9f, worstFacing = 1;
+  for (int window = 0; window < 4; ++window) {
+    const engine::Vector3 from = body.HipsPosition();
+    for (int f = 0; f < 120; ++f) {
+      scene.RunFrames(1);
+      lowestHead = std::min(lowestHead, body.HeadHeight());
+      worstFacing = std::min(worstFacing, engine::dot(body.Facing(), {1, 0, 0}));
+    }
+    const engine::Vector3 to = body.HipsPosition();
+    speeds.push_back((to.x - from.x) / 2.0f);
+    EXPECT_LT(std::fabs(to.z - from.z) / 2.0f, 0.15f) << "window " << window << " strays sideways";
+  }
+  float mean = 0;
+  for (float s : speeds) mean += s / static_cast<float>(speeds.size());
+  EXPECT_GT(mean, 0.8f);
+  EXPECT_LT(mean, 2.0f);
+  for (float s : speeds) EXPECT_NEAR(s, mean, 0.2f * mean) << "steady pace";
+  EXPECT_GT(lowestHead, kStandingHead - 0.05f) << "walks upright";
+  EXPECT_GT(worstFacing, 0.9f) << "keeps facing the way it walks (within about 25 degrees)";
+
+  // Told to stop, it stands still where it is.
+  hub.SetMoveVector({0, 0});
+  hub.SetPhysicalState(scene.State("PuppetIdle"));
+  scene.RunSeconds(2);
+  const engine::Vector3 stopped = body.HipsPosition();
+  EXPECT_GT(LowestHeadOver(3), kStandingHead);
+  EXPECT_LT(std::hypot(body.HipsPosition().x - stopped.x, body.HipsPosition().z - stopped.z), 0.1f);
+}
+
+TEST_F(PuppetScenario, TurnsAroundToANewDirection) {
+  hub.SetPhysicalState(scene.State("PuppetWalk"));
+  hub.SetMoveVector({0, 1});
+  scene.RunSeconds(2);
+  hub.SetMoveVector({-1, -1});  // back and to the left
+  scene.RunSeconds(3);
+  const engine::Vector3 wanted = engine::Vector3{-1, 0, -1}.normalized();
+  EXPECT_GT(engine::dot(body.Facing(), wanted), 0.93f);
+  const engine::Vector3 from = body.HipsPosition();
+  scene.RunSeconds(2);
+  EXPECT_GT(engine::dot(body.HipsPosition() - from, wanted) / 2, 0.7f) << "walks the new way";
+  EXPECT_GT(body.HeadHeight(), kStandingHead);
+}
+
+TEST_F(PuppetScenario, KnockOutMakesItLimpAndItStandsAgainWhenItEnds) {
+  hub.KnockOut(2);
+  EXPECT_TRUE(body.physics->IsKnockedOut());
+  scene.RunSeconds(1.5);
+  EXPECT_TRUE(body.physics->IsKnockedOut());
+  EXPECT_LT(body.HeadHeight(), kLimpHead) << "limp on the floor";
+  scene.RunSeconds(0.6);
+  EXPECT_FALSE(body.physics->IsKnockedOut());
+  scene.RunSeconds(2.5);
+  EXPECT_GT(LowestHeadOver(5), kStandingHead) << "back on its feet and staying there";
+}
+
+TEST_F(PuppetScenario, GetUpEndsALongKnockOutAndTheBodyStandsAgain) {
+  hub.KnockOut(100);
+  scene.RunSeconds(3);
+  EXPECT_LT(body.HeadHeight(), kLimpHead);
+  hub.GetUp();
+  EXPECT_FALSE(body.physics->IsKnockedOut());
+  scene.RunSeconds(2.5);
+  EXPECT_GT(LowestHeadOver(5), kStandingHead);
+  EXPECT_LT(body.Tilt(), 5);
+}
+
+TEST_F(PuppetScenario, AHardHitByACollisionDamagerStaggersIt) {
+  // A 6 kg block flying at the chest at 9 m/s, without gravity so it arrives level.
+  engine::SceneObject& block = scene.world().createObject("Block");
+  block.transform().setPosition(body.HipsPosition() + engine::Vector3{0, 0.35f, 1.2f});
+  block.addComponent<engine::BoxCollider>().setSize({0.3f, 0.3f, 0.3f});
+  auto& rb = block.addComponent<engine::Rigidbody>();
+  rb.setMass(6);
+  rb.setUseGravity(false);
+  block.addComponent<game::CollisionDamager>();
+  rb.setVelocity({0, 0, -9});
+  auto* health = body.hips->getComponent<game::CharacterHealth>();
+  ASSERT_NE(health, nullptr);
+  ASSERT_EQ(health->health, 10);
+
+  bool staggered = false;
+  for (int f = 0; f < 30 && !staggered; ++f) {
+    scene.RunFrames(1);
+    staggered = body.physics->IsStaggered();
+  }
+  ASSERT_TRUE(staggered) << "the hit lands within half a second";
+  EXPECT_EQ(health->health, 9);
+  EXPECT_FLOAT_EQ(body.physics->drunkStrengthM, 0.06f);
+  EXPECT_FALSE(body.physics->IsKnockedOut());
+  // The stagger lasts 2 s; then the puppet finds its feet again.
+  scene.RunSeconds(2.2);
+  EXPECT_FALSE(body.physics->IsStaggered());
+  scene.RunSeconds(2);
+  EXPECT_GT(LowestHeadOver(3), kStandingHead);
+}
+
+TEST_F(PuppetScenario, HealthAtZeroStartsDyingThenDiesWhenTheDyingClipEnds) {
+  std::vector<std::string> events;
+  double startedAt = -1, diedAt = -1;
+  bool activeWhenDied = false;
+  hub.PlayerStartDyingEvent.subscribe(this, [&](game::IPlayerControl*) {
+    events.push_back("start dying");
+    startedAt = scene.world().time().time();
+  });
+  hub.PlayerDiedEvent.subscribe(this, [&](game::IPlayerControl*) {
+    events.push_back("died");
+    diedAt = scene.world().time().time();
+    activeWhenDied = hub.object().activeSelf();
+  });
+  auto* damageable = dynamic_cast<game::IDamageable*>(hub._collisionControl.get());
+  ASSERT_NE(damageable, nullptr);
+  damageable->RecieveDamage(game::HittingDamage(nullptr, 100, game::DamageSource::Weapon));
+
+  ASSERT_EQ(events, std::vector<std::string>{"start dying"});
+  EXPECT_TRUE(body.physics->IsKnockedOut()) << "dying goes limp at once";
+  EXPECT_TRUE(std::isinf(body.physics->knockedOutTime));
+  scene.RunSeconds(1.2);
+  EXPECT_EQ(events.size(), 1u) << "still dying";
+  scene.RunSeconds(1.0);
+  ASSERT_EQ(events, (std::vector<std::string>{"start dying", "died"}));
+  // The "Die" mark sits at the end of the 1.6 s dying clip.
+  EXPECT_NEAR(diedAt - startedAt, 1.6, 0.1);
+  EXPECT_TRUE(activeWhenDied);
+  EXPECT_FALSE(hub.object().activeSelf());
+}
+
+// Two runs of the same inputs on the same seed give bit-identical bodies.
+TEST(PuppetDeterminism, SameInputsGiveTheSameMotion) {
+  auto run = [] {
+    PuppetScene scene(7);
+    game::PlayerControl& hub = scene.Spawn({1, 0, 2}, 30);
+    PuppetBody body(hub);
+    std::vector<uint64_t> trace;
+    hub.SetPhysicalState(scene.State("PuppetIdle"));
+    scene.RunSeconds(1);
+    hub.SetPhysicalState(scene.State("PuppetWalk"));
+    hub.SetMoveVector({0.6f, -0.8f});
+    for (int s = 0; s < 4; ++s) {
+      scene.RunSeconds(1);
+      trace.push_back(body.Hash());
+    }
+    hub.KnockOut(1);
+    scene.RunSeconds(3);
+    trace.push_back(body.Hash());
+    return trace;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The bound ragdoll component on the real puppet: simulated or kinematic bodies,
+// dying limp, impulses by muscle group, and the draggable flag.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/physics/rigidbody.h"
+#include "game/puppet/devez_oriz_ragdoll_control.h"
+#include "game/puppet/ragdoll_impulse_data.h"
+#include "game/puppet/ragdoll_muscle_group.h"
+#include "game/puppet/ragdoll_model.h"
+#include "puppet_scene.h"
+
+using namespace puppet_test;
+
+namespace {
+
+class RagdollControlTest : public ::testing::Test {
+ protected:
+  PuppetScene scene;
+  game::PlayerControl& hub = scene.Spawn();
+  PuppetBody body{hub};
+  game::DevezOrizRagdollControl& ragdoll = *dynamic_cast<game::DevezOrizRagdollControl*>(hub._ragdollControl.get());
+};
+
+TEST_F(RagdollControlTest, CollectsEveryBodyOfTheModel) {
+  EXPECT_EQ(ragdoll.Rigidbodies().size(), 16u);
+  EXPECT_NE(dynamic_cast<game::RagdollModel*>(ragdoll.Model()), nullptr);
+}
+
+TEST_F(RagdollControlTest, SwitchingTheRagdollOffAndOnLeavesEveryBodySimulated) {
+  hub.SetRagdollActive(false);
+  for (const auto& b : ragdoll.Rigidbodies()) EXPECT_TRUE(b->isKinematic()) << b->object().name();
+  // Kinematic, the body is carried by its placement: a teleport takes it along exactly.
+  hub.SetBodyCenter({2, 0.92f, 0});
+  scene.RunFrames(5);
+  EXPECT_NEAR(body.HipsPosition().x, 2, 1e-4f);
+  hub.SetRagdollActive(true);
+  for (const auto& b : ragdoll.Rigidbodies()) EXPECT_FALSE(b->isKinematic()) << b->object().name();
+  scene.RunSeconds(2);
+  EXPECT_GT(body.HeadHeight(), 1.25f) << "and it stands on where it was put";
+}
+
+TEST_F(RagdollControlTest, StartDyingLeavesTheBodyLimpForGood) {
+  ragdoll.StartDying(&hub);
+  EXPECT_TRUE(body.physics->IsKnockedOut());
+  scene.RunSeconds(4);
+  EXPECT_TRUE(body.physics->IsKnockedOut());
+  EXPECT_LT(body.HeadHeight(), 0.8f);
+}
+
+TEST_F(RagdollControlTest, AnImpulsePushesOnlyTheNamedMuscleGroup) {
+  EXPECT_EQ(game::MuscleGroupOf("LeftHand"), game::RagdollMuscleGroup::Hand);
+  EXPECT_EQ(game::MuscleGroupOf("RightForeArm"), game::RagdollMuscleGroup::Arm);
+  EXPECT_EQ(game::MuscleGroupOf("LeftUpLeg"), game::RagdollMuscleGroup::Leg);
+  EXPECT_EQ(game::MuscleGroupOf("Spine2"), game::RagdollMuscleGroup::Spine);
+  EXPECT_EQ(game::MuscleGroupOf("Hips"), game::RagdollMuscleGroup::Hips);
+  engine::Rigidbody* hand = body.hips->findDeep("RightHand")->getComponent<engine::Rigidbody>();
+  engine::Rigidbody* foot = body.rightFoot->getComponent<engine::Rigidbody>();
+  const engine::Vector3 handBefore = hand->velocity(), footBefore = foot->velocity();
+  ragdoll.ReceiveRagdollImpulse(game::RagdollImpulseData({1, 0, 0}, static_cast<int32_t>(game::RagdollMuscleGroup::Hand), 2));
+  EXPECT_NEAR((hand->velocity() - handBefore).x * hand->mass(), 6, 1e-3f) << "direction * force * 3";
+  EXPECT_EQ(foot->velocity(), footBefore);
+  ragdoll.ReceiveRagdollImpulse(game::RagdollImpulseData({1, 0, 0}, 42, 2));  // no such group: nothing, no failure
+}
+
+TEST_F(RagdollControlTest, TheDraggableSwitchIsAFlag) {
+  EXPECT_TRUE(ragdoll.IsDraggable());
+  hub.SetDraggable(false);
+  EXPECT_FALSE(ragdoll.IsDraggable());
+}
+
+}  // namespace
