@@ -101,26 +101,31 @@ TOUCH_MARGIN = 0.02  # metres: bind-pose bounding boxes closer than this ignore 
 # Torso components on Hips (the body centre).
 TORSO = {
     "HoldUpright": {"force": 2000, "offset": [0, 1, 0]},
-    "FaceTarget": {"force": 300, "offset": [0, 0, 1], "faceDirection": True, "direction": [0, 0, 1]},
+    "FaceTarget": {"force": 300, "offset": [0, 0, 1], "faceDirection": True},  # direction: the spawned facing
     "LimitVelocityBasedOnDirection": {"_drag": 6, "_zeroDragDOTThreshold": 0.4, "_maxDragDOTThreshold": 0.1},
     "MaintainHeight": {"height": 0.92},
     "MaintainVerticalAlignment": {"alignmentForce": 5},
 }
 
-# Walking: the forward push on the pelvis (N) and the forward brake (per second); the
-# steady speed is about force / (pelvis mass * brake) when the feet keep up.
+# Walking: the forward push on the pelvis (N) and the extra forward brake on it (per
+# second). The feet's friction takes most of the push: measured on the flat test
+# scene, 150 N walks at about 0.5 m/s, 200 N at about 1.2 m/s, 300 N at about 2 m/s.
+# The push also leans the body forward; HoldUpright (above) holds it to a few degrees.
 WALK_FORWARD_FORCE = 200
 WALK_SPINE_DRAG = 4
 # Standing needs far less of the upright turn than walking against the push; less also
 # lets a knocked-out puppet get up without being flung.
 IDLE_UPRIGHT_M = 0.15
+# Standing: twice the sideways brake damps the sway after getting up; a softer facing
+# turn keeps the feet from creeping.
 IDLE_LIMIT_M = 2
+IDLE_FACING_M = 0.3
 
 # Movement states: name -> (class, fields).
 MOVEMENT_STATES = {
     "PuppetIdle": ("CharacterMovementState", {
-        "fullBodyAnimationState": "Idle", "holdUprightForceM": IDLE_UPRIGHT_M, "spineDrag": 1, "limitVelocitiesM": IDLE_LIMIT_M, "facingDirectionM": 0.3,
-        "maintainHeights": True}),
+        "fullBodyAnimationState": "Idle", "holdUprightForceM": IDLE_UPRIGHT_M, "limitVelocitiesM": IDLE_LIMIT_M,
+        "facingDirectionM": IDLE_FACING_M, "spineDrag": 1, "maintainHeights": True}),
     "PuppetWalk": ("CharacterMovementState", {
         "fullBodyAnimationState": "Walk", "armsJointFollowForceM": 0.7,
         "movementForwardForce": WALK_FORWARD_FORCE, "spineDrag": WALK_SPINE_DRAG, "maintainHeights": True}),
@@ -287,6 +292,35 @@ def collider_component(part):
             "direction": 1, "friction": friction}
 
 
+# Colours of the visible body: a wooden puppet with a painted head, shirt and shoes.
+SKIN_COLOURS = {"Head": "#F2C9A0", "Spine1": "#3D5A80", "Spine2": "#3D5A80", "Hips": "#293241"}
+
+
+def skin_colour(name):
+    if name in SKIN_COLOURS:
+        return SKIN_COLOURS[name]
+    if "Foot" in name:
+        return "#1B1B1E"
+    if "Hand" in name:
+        return "#F2C9A0"
+    if "Arm" in name:
+        return "#E0A458"
+    return "#C47E3A"
+
+
+def skin(part):
+    """The visible shape of a part: a child drawing the collider's primitive."""
+    name, collider = part[0], part[4]
+    if collider[0] == "box":
+        centre, scale, mesh = collider[1], collider[2], "box"
+    else:
+        # The capsule primitive is 2 tall and 1 wide along y.
+        radius, height = collider[2], collider[3]
+        centre, scale, mesh = collider[1], [2 * radius, height / 2, 2 * radius], "capsule"
+    return {"name": name + "Skin", "layer": "Character", "position": r(centre), "scale": r(scale),
+            "components": [{"type": "MeshRenderer", "mesh": mesh, "color": skin_colour(name)}]}
+
+
 def physical_part(part, inertia, ignore, by_name, children):
     name, parent, pivot, mass, collider = part
     local = pivot if parent is None else sub(pivot, by_name[parent][2])
@@ -319,7 +353,7 @@ def physical_part(part, inertia, ignore, by_name, children):
     if ignore[name]:
         comps.append({"type": "IgnoreAllCollidersOnObjects",
                       "otherObjects": [ref(part_path(o)) for o in ignore[name]], "ignoreAllChildColliders": False})
-    obj = {"name": name, "layer": "Character", "position": r(local), "components": comps, "children": []}
+    obj = {"name": name, "layer": "Character", "position": r(local), "components": comps, "children": [skin(part)]}
     for c in children[name]:
         obj["children"].append(physical_part(by_name[c], inertia, ignore, by_name, children))
     return obj

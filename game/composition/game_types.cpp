@@ -15,6 +15,7 @@
 #include "game/input/input_types.h"
 #include "game/puppet/behaviours/behaviour_types.h"
 #include "game/composition/players_manager.h"
+#include "game/puppet/puppet_body_types.h"
 #include "game/puppet/puppet_types.h"
 #include "game/util/util_types.h"
 #include "game/data/data_types.h"
@@ -38,6 +39,7 @@ void registerGameTypes() {
   registerUtilTypes();
   registerActorTypes();
   registerPuppetTypes();
+  registerPuppetBodyTypes();
   registerSpawnTypes();
   registerInputTypes();
   registerCameraTypes();

@@ -5,11 +5,13 @@
 #include "game/puppet/attributes_control.h"
 #include "game/puppet/collision_control.h"
 #include "game/puppet/player_control.h"
+#include "game/puppet/puppet_body_installer.h"
 
 namespace game {
 
 void PlayerMonoInstaller::Install(engine::Container& container) {
   container.createObject("Controls");
+  PuppetBodyInstaller::Install(container);
 
   container.bind<PlayerControl>().fromMethod(
       [](engine::Container& c) -> PlayerControl* { return &c.root()->addComponent<PlayerControl>(); });

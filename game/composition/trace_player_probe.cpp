@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "game/actions/actions_state_machine.h"
 #include "game/actions/actor.h"
 #include "game/actions/i_actor_locomotion.h"
 #include "game/actions/i_questable.h"
@@ -40,6 +41,15 @@ engine::Json tracePlayer(engine::World& world) {
   if (!root) return out;
   if (Actor* actor = root->CharacterActor()) {
     if (IActorLocomotion* locomotion = actor->GetActorLocomotion()) out["on_ground"] = locomotion->OnGroundTime() > 0;
+    // The behaviour: what the first root machine of the character's graph runs now.
+    if (actor->processor)
+      for (engine::GraphNode* node : actor->processor->GetProcessList()) {
+        auto* machine = dynamic_cast<ActionsStateMachine*>(node);
+        ActorAction* instance = machine ? machine->ActionRuntimeInstance() : nullptr;
+        if (!instance || !instance->CurrentAction()) continue;
+        out["behaviour"] = engine::typeNameOf(typeid(*instance->CurrentAction()));
+        break;
+      }
   }
   if (root->_gameDataControl && !root->_gameDataControl->GetCurrentStageName().empty())
     out["stage"] = root->_gameDataControl->GetCurrentStageName();

@@ -192,6 +192,17 @@ TEST_F(PuppetScenario, HealthAtZeroStartsDyingThenDiesWhenTheDyingClipEnds) {
   EXPECT_FALSE(hub.object().activeSelf());
 }
 
+// A puppet spawned turned keeps that heading until it is told to walk elsewhere.
+TEST(PuppetSpawn, KeepsTheSpawnersHeading) {
+  PuppetScene scene;
+  game::PlayerControl& hub = scene.Spawn({0, 0, 0}, 90);
+  PuppetBody body(hub);
+  hub.SetPhysicalState(scene.State("PuppetIdle"));
+  scene.RunSeconds(3);
+  EXPECT_GT(engine::dot(body.Facing(), {1, 0, 0}), 0.99f);
+  EXPECT_GT(body.HeadHeight(), kStandingHead);
+}
+
 // Two runs of the same inputs on the same seed give bit-identical bodies.
 TEST(PuppetDeterminism, SameInputsGiveTheSameMotion) {
   auto run = [] {

@@ -1,0 +1,75 @@
+// Steering the puppet in the first level from input scripts, as a player would.
+#include <gtest/gtest.h>
+
+#include "game/composition/players_manager.h"
+#include "game/composition/trace_player_probe.h"
+#include "game/puppet/i_player_control.h"
+#include "harness/game_harness.h"
+
+namespace {
+
+using testing_support::GameHarness;
+
+std::unique_ptr<GameHarness> playing(const char* scriptName) {
+  GameHarness::Options options;
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / scriptName;
+  return std::make_unique<GameHarness>(options);
+}
+
+engine::Vector3 bodyCenter() { return game::PlayersManager::Instance()->mainPlayer.front()->GetBodyCenter(); }
+
+TEST(Steering, ASlideToTheRightWalksThePuppetTowardPlusXAndAReleaseStopsIt) {
+  auto game = playing("steer-walk-right.json");  // press at 4 s, slide right, release at 7 s
+  game->runSeconds(3.9);
+  const engine::Vector3 start = bodyCenter();
+  game->runSeconds(3.0);
+  const engine::Vector3 walked = bodyCenter();
+  EXPECT_GT(walked.x - start.x, 2.0f);
+  EXPECT_LT(std::abs(walked.z - start.z), 0.6f);
+  EXPECT_GT(walked.y, 2.6f);  // still upright on the platform
+  // The camera's target follows the body.
+  const engine::Vector3 target = game->world().findObject("CombatScene/CameraTarget")->transform().position();
+  EXPECT_LT(engine::distance(target, walked), 1.5f);
+  game->runSeconds(1.0);
+  const engine::Vector3 settled = bodyCenter();
+  game->runSeconds(1.0);
+  EXPECT_LT(engine::distance(bodyCenter(), settled), 0.25f);  // released: it stops
+}
+
+TEST(Steering, WalkingOffTheLedgeFallsKnocksOutAndLandsBackInTheMovingBehaviour) {
+  auto game = playing("steer-off-ledge.json");  // walks right off the platform's edge at x = 5
+  std::vector<std::string> behaviours;
+  bool knockedOutWhileFalling = false;
+  engine::Json last;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    game->runFrames(1);
+    last = game::tracePlayer(game->world());
+    if (last.is_null() || last["behaviour"].is_null()) continue;
+    const std::string b = last["behaviour"].get<std::string>();
+    if (behaviours.empty() || behaviours.back() != b) behaviours.push_back(b);
+    if (b == "PlayerPuppetFallingBehaviour" && last["knocked_out"] == true) knockedOutWhileFalling = true;
+  }
+  ASSERT_GE(behaviours.size(), 3u);
+  EXPECT_EQ(behaviours.front(), "PlayerPuppetMovingBehaviour");
+  EXPECT_NE(std::find(behaviours.begin(), behaviours.end(), "PlayerPuppetFallingBehaviour"), behaviours.end());
+  EXPECT_TRUE(knockedOutWhileFalling);
+  // Landed on the lower floor: moving again, and still knocked out.
+  EXPECT_EQ(behaviours.back(), "PlayerPuppetMovingBehaviour");
+  EXPECT_EQ(last["on_ground"], true);
+  EXPECT_EQ(last["knocked_out"], true);
+  EXPECT_LT(last["body_center"][1].get<float>(), 1.0f);
+}
+
+TEST(Steering, TheSameScriptAndSeedGiveTheSameRun) {
+  // One game at a time: the players registry is the world's single instance.
+  auto run = [] {
+    auto game = playing("steer-walk-right.json");
+    game->runSeconds(8);
+    return game::tracePlayer(game->world()).dump();
+  };
+  const std::string first = run();
+  EXPECT_NE(first, "null");
+  EXPECT_EQ(first, run());
+}
+
+}  // namespace
