@@ -9,6 +9,8 @@
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
 #include "game/input/drag_control.h"
+#include "game/levels/actor_fall.h"
+#include "game/levels/actor_run_while_holding.h"
 #include "game/puppet/behaviours/bot_puppet_moving_behaviour.h"
 #include "game/puppet/behaviours/devez_oriz_idle_action.h"
 #include "game/puppet/behaviours/devez_oriz_move_action.h"
@@ -25,6 +27,12 @@ namespace {
 // Groups of levels whose steps are not built yet register nothing of their own; their
 // general actions still come from GeneralBinds.
 void NothingYet(engine::Container&) {}
+
+// The tutorial's steps built so far.
+void Level1Binds(engine::Container& c) {
+  BindActionFactory<ActorFall>(c);
+  BindActionFactory<ActorRunWhileHolding>(c);
+}
 
 // The hanging-and-falling levels' own puppet state; no shipped level uses it yet.
 void FallingBinds(engine::Container& c) { BindActionFactory<PuppetFallingAction>(c); }
@@ -51,7 +59,7 @@ void GeneralBinds(engine::Container& c) {
 
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
-      {"Level1", NothingYet},   {"Noir", NothingYet},     {"Tiles", NothingYet}, {"Robbery", NothingYet},
+      {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", NothingYet}, {"Robbery", NothingYet},
       {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", NothingYet},
       {"Falling", FallingBinds},
   };

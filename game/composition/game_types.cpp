@@ -13,6 +13,7 @@
 #include "game/camera/camera_types.h"
 #include "game/composition/composition_types.h"
 #include "game/input/input_types.h"
+#include "game/levels/level_types.h"
 #include "game/puppet/behaviours/behaviour_types.h"
 #include "game/composition/players_manager.h"
 #include "game/puppet/puppet_body_types.h"
@@ -44,6 +45,7 @@ void registerGameTypes() {
   registerInputTypes();
   registerCameraTypes();
   registerBehaviourTypes();
+  registerLevelTypes();
   registerCompositionTypes();
   registerGameUITypes();
 }

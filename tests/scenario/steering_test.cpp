@@ -1,6 +1,9 @@
 // Steering the puppet in the first level from input scripts, as a player would.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "game/composition/players_manager.h"
 #include "game/composition/trace_player_probe.h"
 #include "game/puppet/i_player_control.h"
@@ -70,6 +73,27 @@ TEST(Steering, TheSameScriptAndSeedGiveTheSameRun) {
   const std::string first = run();
   EXPECT_NE(first, "null");
   EXPECT_EQ(first, run());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstLevel, CountsItsTwoStagesAndWalkingForwardPassesTheFirst) {
+  auto game = playing("steer-walk-forward.json");  // press at 4 s, slide up (world +z), release at 6.5 s
+  game->runSeconds(3.5);
+  EXPECT_TRUE(game->log().contains("StagesCount: 2"));
+  engine::Json player = game::tracePlayer(game->world());
+  ASSERT_FALSE(player.is_null());
+  EXPECT_EQ(player["stage"], "ActorRunWhileHolding");
+  EXPECT_EQ(player["quest"], "Walk forward");
+  game->runSeconds(5);
+  player = game::tracePlayer(game->world());
+  EXPECT_EQ(player["stage"], "ActorFall");
+  EXPECT_EQ(player["quest"], "Push the crate off the edge");
+  std::ifstream analytics(game->dataDir() / "analytics.jsonl");
+  std::string text((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find(R"({"event":"tutorial","data":{"step_name":"01_movement"}})"), std::string::npos);
 }
 
 }  // namespace

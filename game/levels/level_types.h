@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the level steps by name.
+void registerLevelTypes();
+}  // namespace game
