@@ -97,3 +97,36 @@ TEST(FirstLevel, CountsItsTwoStagesAndWalkingForwardPassesTheFirst) {
 }
 
 }  // namespace
+
+#include "engine/physics/rigidbody.h"
+#include "game/input/drag_control.h"
+#include "game/puppet/i_body_physics.h"
+#include "game/puppet/player_control.h"
+
+namespace {
+
+TEST(Steering, AScriptedDragHaulsThePuppetAndEndsByItself) {
+  auto game = playing("menu-to-level.json");
+  game->runSeconds(4);
+  auto* hub = dynamic_cast<game::PlayerControl*>(game::PlayersManager::Instance()->mainPlayer.front());
+  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(hub->devezOrizPhysics);
+  engine::Rigidbody* torso = hub->devezOrizPhysics->GetTorso();
+  ASSERT_NE(torso, nullptr);
+  auto* drag = game->world().findObject("CombatScene/DragControl")->getComponent<game::DragControl>();
+  ASSERT_NE(drag, nullptr);
+  // A limp puppet follows the spring (the drag behaviour relaxes it the same way).
+  hub->KnockOut(5);
+  game->runSeconds(0.5);
+  const engine::Vector3 start = bodyCenter();
+  drag->StartDrag(*torso);
+  drag->SetPositionOverTime(torso->object().transform().position() + engine::Vector3{3, 0.5f, 0}, 1.0f);
+  EXPECT_NE(drag->dragMode, game::DragMode::None);
+  game->runSeconds(1.5);
+  EXPECT_EQ(drag->dragMode, game::DragMode::None);  // ended by itself
+  // The torso is hauled 3 m through a spring while the limp body drags on the floor; it
+  // covers well over a metre of it.
+  EXPECT_GT(bodyCenter().x - start.x, 1.0f);
+}
+
+}  // namespace
