@@ -1,0 +1,37 @@
+// The action groups chosen by level id.
+#include <gtest/gtest.h>
+
+#include "engine/di/container.h"
+#include "engine/core/world.h"
+#include "game/actions/actor_action.h"
+#include "game/composition/bind_actions.h"
+#include "game/composition/game_types.h"
+#include "game/levels/actor_fall.h"
+
+namespace {
+
+TEST(ActionGroups, TheLevelIdChoosesTheGroupAndAnUnknownIdIsNamed) {
+  game::registerGameTypes();
+  engine::World world;
+  engine::Container level1(world, nullptr, nullptr);
+  game::GeneralBinds(level1);
+  game::BindActionGroup(level1, "Level1");
+  EXPECT_NE(level1.tryFactoryFor("ActorFall"), nullptr);
+  EXPECT_NE(level1.tryFactoryFor("PlayerPuppetMovingBehaviour"), nullptr);
+
+  engine::Container temple(world, nullptr, nullptr);
+  game::GeneralBinds(temple);
+  game::BindActionGroup(temple, "Temple");
+  EXPECT_EQ(temple.tryFactoryFor("ActorFall"), nullptr);  // a tutorial step is not a temple step
+  EXPECT_NE(temple.tryFactoryFor("ActionSequencer"), nullptr);
+
+  engine::Container unknown(world, nullptr, nullptr);
+  try {
+    game::BindActionGroup(unknown, "Atlantis");
+    ADD_FAILURE() << "an unknown level id was accepted";
+  } catch (const std::exception& ex) {
+    EXPECT_NE(std::string(ex.what()).find("'Atlantis'"), std::string::npos) << ex.what();
+  }
+}
+
+}  // namespace
