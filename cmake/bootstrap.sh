@@ -36,7 +36,7 @@ marionette_install_missing() {
 marionette_build() {
   local extra=("$@")
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S "$MARIONETTE_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "${extra[@]}" >/dev/null
+    cmake -S "$MARIONETTE_ROOT" -B "$BUILD_DIR" -G Ninja "${extra[@]}" >/dev/null
   fi
   local jobs
   jobs="$(nproc 2>/dev/null || echo 2)"
