@@ -159,29 +159,39 @@ engine::Routine FlowControl::StartRoutine() {
   gameRunProcess = false;
 }
 
+engine::Routine FlowControl::LevelScenesAfterCombat(std::shared_ptr<engine::AsyncOperation> loading,
+                                                    std::shared_ptr<engine::AsyncOperation> combat,
+                                                    bool reportBeforeInterface, bool* ok) {
+  auto& scenes = world().scenes();
+  engine::AsyncOperation* combatLoad = combat.get();  // `combat` keeps it alive; see engine/core/routine.h
+  co_await engine::waitUntil([combatLoad] { return combatLoad->isDone(); });
+  *ok = !loading->failed() && !combat->failed();
+  if (!*ok) co_return;
+  scenes.setActiveScene(*scenes.getSceneByName(combatScene));
+  co_await engine::endOfFrame();
+
+  if (reportBeforeInterface) ReportLevelStart();
+  co_await LoadAndWait(GUISceneToLoad, engine::LoadSceneMode::Additive, false, ok);
+  if (!*ok) co_return;
+  co_await engine::endOfFrame();
+
+  co_await LoadAndWait(LevelSceneName(), engine::LoadSceneMode::Additive, true, ok);
+  if (!*ok) co_return;
+  scenes.setActiveScene(*scenes.getSceneByName(LevelSceneName()));
+  co_await engine::endOfFrame();
+}
+
 engine::Routine FlowControl::NextLevelRoutine() {
   auto& scenes = world().scenes();
   StartLoading.raise();
-  bool ok = true;
   auto loading = scenes.loadSceneAsync(loadingScene, engine::LoadSceneMode::Single);
   _gameDataControl->MoveToNextLevelAsset();
   levelToLoad = _gameDataControl->GetCurrentLevelAsset()->ScenePath();
   ReportLevelStart();
   auto combat = scenes.loadSceneAsync(combatScene, engine::LoadSceneMode::Additive);
-  engine::AsyncOperation* combatLoad = combat.get();
-  co_await engine::waitUntil([combatLoad] { return combatLoad->isDone(); });
-  if (loading->failed() || combat->failed()) co_return co_await BackToMenuAfterFailure();
-  scenes.setActiveScene(*scenes.getSceneByName(combatScene));
-  co_await engine::endOfFrame();
-
-  co_await LoadAndWait(GUISceneToLoad, engine::LoadSceneMode::Additive, false, &ok);
+  bool ok = true;
+  co_await LevelScenesAfterCombat(loading, combat, false, &ok);
   if (!ok) co_return co_await BackToMenuAfterFailure();
-  co_await engine::endOfFrame();
-
-  co_await LoadAndWait(LevelSceneName(), engine::LoadSceneMode::Additive, true, &ok);
-  if (!ok) co_return co_await BackToMenuAfterFailure();
-  scenes.setActiveScene(*scenes.getSceneByName(LevelSceneName()));
-  co_await engine::endOfFrame();
 
   _timeControl->ResetAllTimers();
   FinishLoading.raise();
@@ -193,24 +203,11 @@ engine::Routine FlowControl::NextLevelRoutine() {
 engine::Routine FlowControl::RestartRoutine() {
   auto& scenes = world().scenes();
   StartLoading.raise();
-  bool ok = true;
   auto loading = scenes.loadSceneAsync(loadingScene, engine::LoadSceneMode::Single);
   auto combat = scenes.loadSceneAsync(combatScene, engine::LoadSceneMode::Additive);
-  engine::AsyncOperation* combatLoad = combat.get();
-  co_await engine::waitUntil([combatLoad] { return combatLoad->isDone(); });
-  if (loading->failed() || combat->failed()) co_return co_await BackToMenuAfterFailure();
-  scenes.setActiveScene(*scenes.getSceneByName(combatScene));
-  co_await engine::endOfFrame();
-
-  ReportLevelStart();
-  co_await LoadAndWait(GUISceneToLoad, engine::LoadSceneMode::Additive, false, &ok);
+  bool ok = true;
+  co_await LevelScenesAfterCombat(loading, combat, true, &ok);
   if (!ok) co_return co_await BackToMenuAfterFailure();
-  co_await engine::endOfFrame();
-
-  co_await LoadAndWait(LevelSceneName(), engine::LoadSceneMode::Additive, true, &ok);
-  if (!ok) co_return co_await BackToMenuAfterFailure();
-  scenes.setActiveScene(*scenes.getSceneByName(LevelSceneName()));
-  co_await engine::endOfFrame();
 
   FinishLoading.raise();
   _timeControl->ResetAllTimers();

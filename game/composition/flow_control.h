@@ -56,6 +56,11 @@ class FlowControl : public engine::Component, public IFlowControl {
   // the load failed.
   engine::Routine LoadAndWait(std::string scene, engine::LoadSceneMode mode, bool holdActivation, bool* ok);
   engine::Routine BackToMenuAfterFailure();
+  // The common tail of the next-level and restart routines: wait for the combat scene
+  // (loaded with the loading scene as the only one), then the interface and the level.
+  engine::Routine LevelScenesAfterCombat(std::shared_ptr<engine::AsyncOperation> loading,
+                                         std::shared_ptr<engine::AsyncOperation> combat, bool reportBeforeInterface,
+                                         bool* ok);
   std::string LevelSceneName() const;
   void ReportLevelStart();
   void Begin(engine::Routine routine);
