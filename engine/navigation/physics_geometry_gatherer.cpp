@@ -1,6 +1,5 @@
 #include "engine/navigation/physics_geometry_gatherer.h"
 
-#ifdef MARIONETTE_NAVIGATION_WITH_PHYSICS
 #include <algorithm>
 #include <cmath>
 
@@ -13,13 +12,9 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#endif
 
 namespace engine {
 
-#ifndef MARIONETTE_NAVIGATION_WITH_PHYSICS
-bool addPhysicsGeometryGatherer() { return false; }
-#else
 namespace {
 
 // Static: no enabled body on the object or above it, or a kinematic one (the
@@ -90,6 +85,5 @@ bool addPhysicsGeometryGatherer() {
   addNavMeshGatherer("StaticColliders", gatherStaticColliders);
   return true;
 }
-#endif
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 // Static colliders as navigation geometry (objects without a rigid body, or with a
-// kinematic one), except triggers and the colliders of agents. Does nothing when the engine is built without its physics module.
+// kinematic one), except triggers and the colliders of agents.
 namespace engine {
 
-// Adds the "StaticColliders" gatherer when physics is present; returns whether it did.
+// Adds the "StaticColliders" gatherer (a second call replaces it) and returns true.
 bool addPhysicsGeometryGatherer();
 
 }  // namespace engine

@@ -14,15 +14,6 @@ using engine::SceneObject;
 
 namespace {
 
-std::string errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const InjectionError& ex) {
-    return ex.what();
-  }
-  return "<no error>";
-}
-
 class ComponentsTest : public ::testing::Test {
  protected:
   ComponentsTest() : world(settings()) { journal().clear(); }

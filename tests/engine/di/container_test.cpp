@@ -10,15 +10,6 @@ using engine::InjectionError;
 
 namespace {
 
-std::string errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const InjectionError& ex) {
-    return ex.what();
-  }
-  return "<no error>";
-}
-
 class ContainerTest : public ::testing::Test {
  protected:
   ContainerTest() : world(settings()) { journal().clear(); }

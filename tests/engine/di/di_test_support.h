@@ -1,5 +1,6 @@
 #pragma once
 // Small services and components for the container tests, and a world with a fixed step.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,16 @@
 #include "engine/di/di_types.h"
 
 namespace di_test {
+
+// The message of the injection error `f` throws, or "<no error>".
+inline std::string errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const engine::InjectionError& ex) {
+    return ex.what();
+  }
+  return "<no error>";
+}
 
 using Journal = std::vector<std::string>;
 inline Journal& journal() {

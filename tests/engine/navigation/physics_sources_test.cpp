@@ -1,7 +1,6 @@
 // Static colliders as navigation geometry (built only with the physics module).
 #include <gtest/gtest.h>
 
-#ifdef MARIONETTE_NAVIGATION_WITH_PHYSICS
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -70,4 +69,3 @@ TEST_F(PhysicsSourcesTest, AnAgentsOwnCollidersAreNotGeometry) {
 }
 
 }  // namespace
-#endif
