@@ -89,6 +89,10 @@ TEST(InputScript, RejectsBadStepsNamingThem) {
       {R"([{"at": 1, "press": ""}])", "\"press\" needs a name"},
       {R"([{"at": -1, "quit": true}])", "\"at\" must be seconds"},
       {R"([{"at": 1, "down": [1, 2], "up": [1, 2]}])", "exactly one action"},
+      // Out of time order: the later step would wait behind the earlier one.
+      {R"([{"at": 2, "quit": true}, {"at": 1.5, "key_down": "W"}])", "step 1: \"at\" 1.5 comes before step 0's 2.0"},
+      {R"([{"frame": 9, "quit": true}, {"at": 0, "up": [1, 2]}, {"frame": 3, "quit": true}])",
+       "step 2: \"frame\" 3 comes before step 0's 9"},
   };
   for (const auto& c : cases) {
     try {
