@@ -125,16 +125,22 @@ void GameApplication::openFrontend() {
 void GameApplication::runFrame() {
   if (frontend_) frontend_->pumpEvents(*windowInput_);
   world_->runFrame(options_.frameTime);
-  if (frontend_) frontend_->draw(*world_);
+  // A window shows every frame; an offscreen surface draws only when a screenshot is
+  // taken, so a scripted run with a screenshot costs one drawn frame.
+  if (windowed_) frontend_->draw(*world_);
 }
 
 bool GameApplication::saveScreenshot(const std::filesystem::path& file) {
-  return frontend_ && frontend_->saveScreenshot(file.string());
+  if (!frontend_) return false;
+  if (!windowed_) frontend_->draw(*world_);
+  return frontend_->saveScreenshot(file.string());
 }
+
+uint64_t GameApplication::framesDrawn() const { return frontend_ ? frontend_->framesDrawn() : 0; }
 
 void GameApplication::finishFrontend() {
   if (!frontend_ || options_.screenshotFile.empty()) return;
-  if (!frontend_->saveScreenshot(options_.screenshotFile.string()))
+  if (!saveScreenshot(options_.screenshotFile))
     throw std::runtime_error("cannot write the screenshot " + options_.screenshotFile.string());
 }
 
