@@ -87,6 +87,22 @@ std::vector<ScriptStep> parseInputScript(const Json& document, const std::string
     } else if (j.contains("finger")) {
       throw ContentError(where + ": \"finger\" belongs to touch steps only");
     }
+    // Steps run in file order and each waits for the one before it, so a step that is
+    // earlier than one listed above it would hold up everything after it.
+    for (size_t k = steps.size(); k-- > 0;) {
+      const ScriptStep& before = steps[k];
+      if ((before.at >= 0) != (step.at >= 0)) continue;
+      const bool seconds = step.at >= 0;
+      const bool early = seconds ? step.at < before.at : step.frame < before.frame;
+      if (early) {
+        const auto show = [seconds](const ScriptStep& s) {
+          return seconds ? Json(s.at).dump() : std::to_string(s.frame);
+        };
+        throw ContentError(where + ": " + (seconds ? "\"at\" " : "\"frame\" ") + show(step) + " comes before step " +
+                           std::to_string(k) + "'s " + show(before) + "; list the steps in time order");
+      }
+      break;
+    }
     steps.push_back(std::move(step));
   }
   return steps;

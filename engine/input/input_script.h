@@ -10,7 +10,9 @@
 //
 // "at" is in seconds of unscaled game time since the start (so a frozen game can still be
 // driven), "frame" a frame number; a step runs at the start of the first frame that
-// reaches it, in file order. Pointer positions are screen pixels, origin bottom left.
+// reaches it, in file order, so steps of each kind must be listed in time order (a step
+// earlier than the one above it is refused). Pointer positions are screen pixels, origin
+// bottom left.
 // Touch steps name their finger; the first finger down also drives the primary pointer.
 #include <filesystem>
 #include <functional>

@@ -144,3 +144,38 @@ TEST(Steering, AScriptedDragHaulsThePuppetAndEndsByItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// Holding D for three seconds walks the puppet exactly as a finger that slides a quarter
+// of the screen to the right and stays there; W and the arrow keys as the matching slides.
+TEST(KeySteering, AKeyPressSteersThePuppetAsTheSameSlideDoes) {
+  testing_support::TempDir scripts("marionette-scripts");
+  const auto run = [&](const std::string& name, const std::string& steps) {
+    const auto file = scripts.write(name, R"([{"at": 0.5, "press": "MainMenu/Canvas/PlayButton"}, )" + steps + "]");
+    GameHarness::Options options;
+    options.scriptFile = file;
+    GameHarness game(options);
+    game.runSeconds(3.9);
+    const engine::Vector3 start = bodyCenter();
+    game.runSeconds(4.0);
+    return std::pair{start, bodyCenter()};
+  };
+  struct Case {
+    const char* key;
+    const char* slideTo;  // from the middle of the 1280 x 720 screen
+  };
+  for (const Case& c : {Case{"D", "[960, 360]"}, Case{"Up", "[640, 540]"}}) {
+    SCOPED_TRACE(c.key);
+    const auto [slideStart, slid] =
+        run("slide.json", std::string(R"({"frame": 240, "down": [640, 360]}, {"frame": 241, "move": )") + c.slideTo +
+                              R"(}, {"frame": 421, "up": )" + c.slideTo + "}");
+    const auto [keyStart, keyed] = run("keys.json", std::string(R"({"frame": 241, "key_down": ")") + c.key +
+                                                        R"("}, {"frame": 421, "key_up": ")" + c.key + R"("})");
+    EXPECT_LT(engine::distance(slideStart, keyStart), 1e-4f);
+    EXPECT_GT(engine::distance(slideStart, slid), 2.0f);  // it walked
+    EXPECT_LT(engine::distance(slid, keyed), 0.05f) << slid.x << " " << slid.z << " / " << keyed.x << " " << keyed.z;
+  }
+}
+
+}  // namespace

@@ -4,7 +4,15 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -228,9 +236,56 @@ TEST_F(FrontendTest, WindowEventsReachTheSinkInEngineScreenCoordinates) {
                                                    "finger up 2 80 90", "key E", "release Space", "quit"}));
 }
 
-// With a display (a desktop, or under xvfb-run) a real window draws the same way.
-TEST(FrontendWindow, DrawsIntoAVisibleWindowWhenThereIsADisplay) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display (DISPLAY is not set)";
+// A virtual X display (Xvfb) for as long as it lives, when the machine has none. The
+// server picks a free display number itself (-displayfd), so tests running side by side
+// never race for one. DISPLAY points at it until it is gone.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char arg0[] = "Xvfb", arg1[] = "-displayfd", arg2[] = "3", arg3[] = "-screen", arg4[] = "0", arg5[] = "320x240x24",
+         arg6[] = "-nolisten", arg7[] = "tcp";
+    char* argv[] = {arg0, arg1, arg2, arg3, arg4, arg5, arg6, arg7, nullptr};
+    const bool started = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (started && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!started) pid_ = 0;
+    if (number.empty()) return;
+    display_ = ":" + number;
+    setenv("DISPLAY", display_.c_str(), 1);
+  }
+  ~VirtualDisplay() {
+    if (!display_.empty()) unsetenv("DISPLAY");
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+// A real window (on the desktop's display, else on a virtual one) draws the same way.
+TEST(FrontendWindow, DrawsIntoAVisibleWindow) {
+  std::unique_ptr<VirtualDisplay> virtualDisplay;
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    virtualDisplay = std::make_unique<VirtualDisplay>();
+    if (virtualDisplay->display().empty()) GTEST_SKIP() << "no display, and Xvfb (package xvfb) cannot start";
+  }
   registerRenderTypes();
   Frontend frontend;
   if (!frontend.open(64, 48, "frontend window test", /*offscreen*/ false))

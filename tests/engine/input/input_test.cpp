@@ -132,6 +132,10 @@ TEST(InputScript, RejectsBadStepsNamingThem) {
       {R"([{"at": 1, "touch_move": [1, 2], "finger": -1}])", "a touch step needs \"finger\""},
       {R"([{"at": 1, "touch_up": [1], "finger": 0}])", "needs a screen position"},
       {R"([{"at": 1, "down": [1, 2], "finger": 0}])", "\"finger\" belongs to touch steps only"},
+      // Out of time order: the later step would wait behind the earlier one.
+      {R"([{"at": 2, "quit": true}, {"at": 1.5, "key_down": "W"}])", "step 1: \"at\" 1.5 comes before step 0's 2.0"},
+      {R"([{"frame": 9, "quit": true}, {"at": 0, "up": [1, 2]}, {"frame": 3, "quit": true}])",
+       "step 2: \"frame\" 3 comes before step 0's 9"},
   };
   for (const auto& c : cases) {
     try {
