@@ -63,7 +63,7 @@ void FlowControl::RunGameStartProcess() {
 
 void FlowControl::RunNextGameStartProcess() {
   Guarded("RunNextGameStartProcess", [&] {
-    _analyticsController->LevelFinish(LevelFinishReason::win, _timeControl->GetTimeFromStart());
+    _analyticsController->LevelFinish(LevelFinishReason::win, *_timeControl->GetTimeFromStart());
     _gameDataControl->IncrementLevelCount();
     if (_gameDataControl->GetPlayerPrefsData()->level_number < 2) {
       Begin(NextLevelRoutine());
@@ -80,7 +80,7 @@ void FlowControl::RunNextGameStartProcess() {
 
 void FlowControl::RunSkipGameStartProcess() {
   Guarded("RunSkipGameStartProcess", [&] {
-    _analyticsController->LevelFinish(LevelFinishReason::skip, _timeControl->GetTimeFromStart());
+    _analyticsController->LevelFinish(LevelFinishReason::skip, *_timeControl->GetTimeFromStart());
     _gameDataControl->IncrementLevelCount();
     Begin(NextLevelRoutine());
     engine::Log::info("FlowControl: RunNextGameStartProcess");
@@ -117,7 +117,7 @@ void FlowControl::RunRestartGame(const LevelTimer& timeStamp) {
 
 void FlowControl::RunGameOverProcess() {
   Guarded("RunGameOverProcess", [&] {
-    _analyticsController->LevelFinish(LevelFinishReason::leave, _timeControl->GetTimeFromStart());
+    _analyticsController->LevelFinish(LevelFinishReason::leave, *_timeControl->GetTimeFromStart());
     Begin(MenuRoutine());
     engine::Log::info("FlowControl: RunGameOverProcess");
   });
