@@ -94,6 +94,17 @@ TEST(Executable, LevelIdMakesThatLevelCurrentAndIsSaved) {
   EXPECT_NE(saved.find("\"currentLevel\": \"Temple\""), std::string::npos) << saved;
 }
 
+TEST(Executable, AHeadlessRunEndsWithOneSummaryLine) {
+  testing_support::TempDir data("marionette-data");
+  testing_support::TempDir out("marionette-run");
+  const std::string command = std::string(MARIONETTE_BINARY) + " --headless --frames 30 --data-dir " + data.path().string() +
+                              " --log " + (out.path() / "log.txt").string() + " >" + (out.path() / "out").string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string said = out.read("out");
+  EXPECT_EQ(said, "marionette: 30 frames, 0.50 s of game time headless, ended in MainMenu; data in " + data.path().string() +
+                      "; log in " + (out.path() / "log.txt").string() + "\n");
+}
+
 TEST(Executable, MisspeltFieldFailsNamingFileObjectComponentAndField) {
   testing_support::TempDir content("marionette-content");
   // A content folder of its own: the shipped data store and level list, and a menu scene

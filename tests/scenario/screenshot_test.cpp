@@ -86,4 +86,16 @@ TEST(Screenshots, TheFirstLevelShowsThePuppetOnTheFloor) {
                                            << floor[0] << "," << floor[1] << "," << floor[2];
 }
 
+// Offscreen, frames are drawn only for screenshots: a long scripted run costs one draw.
+TEST(Screenshots, OffscreenOnlyTheScreenshotIsDrawn) {
+  testing_support::TempDir out("marionette-shots");
+  auto game = drawingGame(out);
+  if (!game->app().drawing()) GTEST_SKIP() << "no drawing surface on this machine";
+  game->runSeconds(2);
+  EXPECT_EQ(game->app().framesDrawn(), 0u);
+  ASSERT_TRUE(game->app().saveScreenshot(out.path() / "level.png"));
+  EXPECT_EQ(game->app().framesDrawn(), 1u);
+  EXPECT_EQ(load(out.path() / "level.png").width, 1280);
+}
+
 }  // namespace
