@@ -12,6 +12,7 @@ void Image::describe(TypeBuilder<Image>& t) {
   t.field("type", &Image::type);
   t.field("fillMethod", &Image::fillMethod);
   t.field("fillAmount", &Image::fillAmount);
+  t.field("border", &Image::border);
 }
 
 void Text::describe(TypeBuilder<Text>& t) {
