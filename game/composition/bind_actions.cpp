@@ -11,6 +11,11 @@
 #include "game/input/drag_control.h"
 #include "game/levels/actor_fall.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/puppet/behaviours/actor_upper_body_carry_state.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_active.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_carry.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_relaxed.h"
+#include "game/puppet/behaviours/actor_upper_body_interaction_state.h"
 #include "game/puppet/behaviours/bot_puppet_moving_behaviour.h"
 #include "game/puppet/behaviours/devez_oriz_idle_action.h"
 #include "game/puppet/behaviours/devez_oriz_move_action.h"
@@ -52,6 +57,11 @@ void GeneralBinds(engine::Container& c) {
   BindActionFactory<PlayAnimationBehaviour>(c);
   BindActionFactory<DevezOrizMoveAction>(c);
   BindActionFactory<DevezOrizIdleAction>(c);
+  BindActionFactory<ActorUpperBodyIKRelaxed>(c);
+  BindActionFactory<ActorUpperBodyIKActive>(c);
+  BindActionFactory<ActorUpperBodyInteractionState>(c);
+  BindActionFactory<ActorUpperBodyCarryState>(c);
+  BindActionFactory<ActorUpperBodyIKCarry>(c);
   BindActionFactory<TestActionWithNode>(c);
   BindActionFactory<ActionSequencer>(c);
   BindActionFactory<ActionsStateMachine>(c);

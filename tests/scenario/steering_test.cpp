@@ -63,6 +63,20 @@ TEST(Steering, WalkingOffTheLedgeFallsKnocksOutAndLandsBackInTheMovingBehaviour)
   EXPECT_LT(last["body_center"][1].get<float>(), 1.0f);
 }
 
+TEST(Steering, ATouchSlideSteersThePuppetExactlyLikeAMouseSlide) {
+  // The same slide as steer-walk-right.json, by finger.
+  auto run = [](const char* script) {
+    auto game = playing(script);
+    game->runSeconds(3.9);
+    const engine::Vector3 start = bodyCenter();
+    game->runSeconds(4.1);
+    return std::pair{bodyCenter().x - start.x, game::tracePlayer(game->world()).dump()};
+  };
+  const auto [touchWalked, touchTrace] = run("steer-walk-right-touch.json");
+  EXPECT_GT(touchWalked, 2.0f);
+  EXPECT_EQ(touchTrace, run("steer-walk-right.json").second);
+}
+
 TEST(Steering, TheSameScriptAndSeedGiveTheSameRun) {
   // One game at a time: the players registry is the world's single instance.
   auto run = [] {

@@ -187,6 +187,12 @@ struct RecordingSink : FrontendInputSink {
   std::vector<std::string> events;
   void pointerDown(Vector2 p) override { events.push_back("down " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y))); }
   void pointerUp(Vector2 p) override { events.push_back("up " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y))); }
+  void touchDown(int id, Vector2 p) override { touch("finger down", id, p); }
+  void touchMove(int id, Vector2 p) override { touch("finger move", id, p); }
+  void touchUp(int id, Vector2 p) override { touch("finger up", id, p); }
+  void touch(const std::string& what, int id, Vector2 p) {
+    events.push_back(what + " " + std::to_string(id) + " " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y)));
+  }
   void keyDown(const std::string& key) override { events.push_back("key " + key); }
   void keyUp(const std::string& key) override { events.push_back("release " + key); }
   void quit() override { events.push_back("quit"); }
@@ -206,6 +212,15 @@ TEST_F(FrontendTest, WindowEventsReachTheSinkInEngineScreenCoordinates) {
   SDL_PushEvent(&e);
   e.button.which = SDL_TOUCH_MOUSEID;  // a touch's mouse echo is left out
   SDL_PushEvent(&e);
+  SDL_Event finger{};
+  finger.tfinger.fingerId = 2;
+  finger.tfinger.x = 0.25f;  // fractions of the window, y from the top
+  finger.tfinger.y = 0.25f;
+  for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP}) {
+    finger.type = type;
+    SDL_PushEvent(&finger);
+    finger.tfinger.x = 0.5f;
+  }
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
   key.key.keysym.sym = SDLK_e;
@@ -217,7 +232,8 @@ TEST_F(FrontendTest, WindowEventsReachTheSinkInEngineScreenCoordinates) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   frontend.pumpEvents(sink);
-  EXPECT_EQ(sink.events, (std::vector<std::string>{"down 10 100", "up 10 100", "key E", "release Space", "quit"}));
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"down 10 100", "up 10 100", "finger down 2 40 90", "finger move 2 80 90",
+                                                   "finger up 2 80 90", "key E", "release Space", "quit"}));
 }
 
 // A virtual X display (Xvfb) for as long as it lives, when the machine has none. The

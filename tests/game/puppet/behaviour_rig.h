@@ -30,6 +30,11 @@
 #include "game/input/eight_input.h"
 #include "game/input/input_manager.h"
 #include "game/input/input_types.h"
+#include "game/puppet/behaviours/actor_upper_body_carry_state.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_active.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_carry.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_relaxed.h"
+#include "game/puppet/behaviours/actor_upper_body_interaction_state.h"
 #include "game/puppet/behaviours/behaviour_types.h"
 #include "game/puppet/behaviours/bot_puppet_moving_behaviour.h"
 #include "game/puppet/behaviours/devez_oriz_idle_action.h"
@@ -55,6 +60,8 @@ class SteeringActor : public IActor, public IActorBody, public IActorVision, pub
   IPlayerControl* GetPlayerControl() const override { return hub; }
   void SetPlayerControl(IPlayerControl* value) override { hub = value; }
   void OnActionChangeTo(TypeKey from, TypeKey to) override { OnActionChangeToEvent.raise(from, to); }
+  // The arms ask for interaction objects around; this bed has none to report.
+  void Filter(TypeKey, FilterFunc) override {}
 
   IPlayerControl* hub = nullptr;
   IActorLocomotion* locomotion = nullptr;
@@ -104,6 +111,11 @@ class BehaviourRig : public ::testing::Test {
     BindActionFactory<DevezOrizMoveAction>(container);
     BindActionFactory<BotPuppetMovingBehaviour>(container);
     BindActionFactory<PlayAnimationBehaviour>(container);
+    BindActionFactory<ActorUpperBodyInteractionState>(container);
+    BindActionFactory<ActorUpperBodyCarryState>(container);
+    BindActionFactory<ActorUpperBodyIKRelaxed>(container);
+    BindActionFactory<ActorUpperBodyIKActive>(container);
+    BindActionFactory<ActorUpperBodyIKCarry>(container);
     container.bindFactory<ActorGraphProcessor, engine::Graph*>();
     container.build();
     engine::installGraphs(world);

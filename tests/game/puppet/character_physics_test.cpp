@@ -128,7 +128,7 @@ TEST_F(CharacterPhysicsTest, DrivesAreTheDesignedOnesScaledByRegion) {
   EXPECT_NEAR(spring("LeftForeArm"), designed("LeftForeArm") * 0.7f * 0.06f, 1e-3f);
   EXPECT_NEAR(spring("Spine2"), designed("Spine2") * 0.06f, 1e-3f);
   EXPECT_NEAR(spring("Head"), designed("Head") * 0.06f, 1e-3f);
-  EXPECT_NEAR(spring("LeftHand"), designed("LeftHand"), 1e-3f) << "a hand is in no region";
+  EXPECT_NEAR(spring("LeftArmHand"), designed("LeftArmHand") * 0.7f * 0.06f, 1e-3f) << "the shipped hands are arm parts";
   EXPECT_TRUE(std::isinf(JointOf("Head").joint->angularXDrive.maximumForce)) << "an unlimited drive stays unlimited";
 }
 
