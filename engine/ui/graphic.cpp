@@ -13,6 +13,7 @@ void Image::describe(TypeBuilder<Image>& t) {
   t.field("imageType", &Image::type);
   t.field("fillMethod", &Image::fillMethod);
   t.field("fillAmount", &Image::fillAmount);
+  t.field("border", &Image::border);
 }
 
 void Text::describe(TypeBuilder<Text>& t) {
