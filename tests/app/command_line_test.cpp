@@ -19,7 +19,7 @@ struct BadUsage {
 TEST(CommandLine, ReadsEveryOption) {
   auto cl = app::parseCommandLine({"--headless", "--data-dir", "d", "--content", "c", "--script", "s.json", "--seconds",
                                    "2.5", "--frame-time", "0.02", "--seed", "7", "--ads", "canceled", "--log", "l.txt",
-                                   "--trace", "t.jsonl", "--screenshot", "o.png"});
+                                   "--trace", "t.jsonl", "--screenshot", "o.png", "--level", "Temple"});
   ASSERT_EQ(cl.error, "");
   EXPECT_TRUE(cl.options.headless);
   EXPECT_EQ(cl.options.dataDir, "d");
@@ -32,6 +32,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(cl.options.logFile, "l.txt");
   EXPECT_EQ(cl.options.traceFile, "t.jsonl");
   EXPECT_EQ(cl.options.screenshotFile, "o.png");
+  EXPECT_EQ(cl.options.levelId, "Temple");
 }
 
 TEST(CommandLine, RejectsBadUsage) {
@@ -54,6 +55,7 @@ TEST(CommandLine, RejectsBadUsage) {
       {{"--seconds", "inf"}, "--seconds needs"},
       {{"--frame-time", "1e-300"}, "--frame-time needs"},
       {{"--frame-time", "0.00001"}, "--frame-time needs"},
+      {{"--level"}, "--level needs"},
   };
   for (const auto& c : cases) {
     auto cl = app::parseCommandLine(c.args);
@@ -102,6 +104,24 @@ TEST(Executable, OutputsThatCannotBeWrittenFailTheRun) {
     EXPECT_EQ(code, 1) << c.args << ": " << err;
     EXPECT_NE(err.find(c.message), std::string::npos) << c.args << ": " << err;
   }
+}
+
+TEST(Executable, UnknownLevelIdIsBadUsageListingTheKnownIdsAndKeepsTheSavedLevel) {
+  testing_support::TempDir data("marionette-data");
+  auto [code, err] = runGame("--headless --frames 1 --level Atlantis --data-dir " + data.path().string());
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(err.find("no level with the id 'Atlantis' (known ids: Level1, Temple"), std::string::npos) << err;
+  EXPECT_NE(err.find("usage: marionette"), std::string::npos);
+  const std::string saved = data.read("GameData/Data/PlayerPrefsData/PlayerPrefsData.json");
+  EXPECT_NE(saved.find("\"currentLevel\": \"Level1\""), std::string::npos) << saved;
+}
+
+TEST(Executable, LevelIdMakesThatLevelCurrentAndIsSaved) {
+  testing_support::TempDir data("marionette-data");
+  auto [code, err] = runGame("--headless --frames 1 --level Temple --data-dir " + data.path().string());
+  EXPECT_EQ(code, 0) << err;
+  const std::string saved = data.read("GameData/Data/PlayerPrefsData/PlayerPrefsData.json");
+  EXPECT_NE(saved.find("\"currentLevel\": \"Temple\""), std::string::npos) << saved;
 }
 
 TEST(Executable, AHeadlessRunEndsWithOneSummaryLine) {
