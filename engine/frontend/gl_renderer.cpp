@@ -84,7 +84,8 @@ uniform int uTextured;
 uniform sampler2D uTexture;
 void main() {
   vec4 c = vColor;
-  if (uTextured == 1) c.a *= texture(uTexture, vUv).r;
+  if (uTextured == 1) c.a *= texture(uTexture, vUv).r;  // glyphs: coverage in the red channel
+  if (uTextured == 2) c *= texture(uTexture, vUv);        // pictures: RGBA tinted by the colour
   fragColor = c;
 }
 )";
@@ -105,6 +106,8 @@ GlRenderer::~GlRenderer() {
   }
   glDeleteVertexArrays(1, &flatVao_);
   glDeleteBuffers(1, &flatVbo_);
+  for (auto& [path, texture] : pictures_)
+    if (texture) glDeleteTextures(1, &texture);
 }
 
 void GlRenderer::initialize() {
@@ -161,14 +164,14 @@ GlRenderer::GpuMesh* GlRenderer::upload(const std::shared_ptr<Mesh>& mesh) {
   return gpu.indexCount > 0 ? &gpu : nullptr;
 }
 
-void GlRenderer::flushFlat(const Matrix4x4& mvp, GLenum mode, bool textured) {
+void GlRenderer::flushFlat(const Matrix4x4& mvp, GLenum mode, bool textured, GLuint picture) {
   if (flatVertices_.empty()) return;
   flat_.use();
   flat_.set("uMvp", mvp);
-  flat_.set("uTextured", textured ? 1 : 0);
-  if (textured) {
+  flat_.set("uTextured", picture ? 2 : textured ? 1 : 0);
+  if (textured || picture) {
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, font_.texture());
+    glBindTexture(GL_TEXTURE_2D, picture ? picture : font_.texture());
     flat_.set("uTexture", 0);
   }
   glBindVertexArray(flatVao_);

@@ -3,7 +3,8 @@
 // enabled mesh renderers (lambert shading with the scene's lights, the material's
 // "_Color"; transparent colours blended after the opaque ones) and line renderers,
 // then every screen-space canvas (sorting order, hierarchy order): images as filled
-// rectangles in their colour with their fill amount, texts with the UI font.
+// rectangles in their colour with their fill amount (their sprite, a PNG of the content
+// folder, stretched over the rectangle and tinted by the colour), texts with the UI font.
 //
 // Cameras with a target texture draw into nothing here (their image effects run in
 // RenderSystem); see docs/rendering.md.
@@ -62,15 +63,20 @@ class GlRenderer {
 
   void drawCamera(World& world, Camera& camera, int width, int height, const std::vector<LightData>& lights);
   void drawUi(World& world, int width, int height);
-  void drawGraphic(Graphic& graphic, Canvas& canvas);
+  // Queues the graphic's vertices; returns the picture texture they need (0: none).
+  GLuint drawGraphic(World& world, Graphic& graphic, Canvas& canvas);
+  // The texture of a sprite path, loaded on first use; 0 (warned once) when the file
+  // is missing or cannot be decoded.
+  GLuint picture(World& world, const std::string& sprite);
   GpuMesh* upload(const std::shared_ptr<Mesh>& mesh);
-  void flushFlat(const Matrix4x4& mvp, GLenum mode, bool textured);
+  void flushFlat(const Matrix4x4& mvp, GLenum mode, bool textured, GLuint picture = 0);
 
   GlProgram lit_;
   GlProgram flat_;
   GLuint flatVao_ = 0, flatVbo_ = 0;
   std::vector<FlatVertex> flatVertices_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  std::unordered_map<std::string, GLuint> pictures_;
   FontAtlas font_;
   std::string fontError_;
   bool initialized_ = false;

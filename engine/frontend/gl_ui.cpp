@@ -3,6 +3,10 @@
 #include <cmath>
 #include <sstream>
 
+#include <stb_image.h>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/frontend/gl_renderer.h"
@@ -56,20 +60,45 @@ void GlRenderer::drawUi(World& world, int width, int height) {
                                 screen.y + std::max(1.0f, screen.height), -1.0f, 1.0f);
     for (Graphic* graphic : canvas->object().getComponentsInChildren<Graphic>()) {
       if (!graphic->isActiveAndEnabled()) continue;
-      drawGraphic(*graphic, *canvas);
-      // Texts and plain shapes use different textures: flush per element keeps order.
-      flushFlat(projection, GL_TRIANGLES, dynamic_cast<Text*>(graphic) != nullptr);
+      const GLuint texture = drawGraphic(world, *graphic, *canvas);
+      // Texts, pictures and plain shapes use different textures: flush per element keeps order.
+      flushFlat(projection, GL_TRIANGLES, dynamic_cast<Text*>(graphic) != nullptr, texture);
     }
   }
   glDisable(GL_BLEND);
 }
 
-void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
+GLuint GlRenderer::picture(World& world, const std::string& sprite) {
+  if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second;
+  GLuint& texture = pictures_[sprite];
+  const std::filesystem::path file = world.assets().resolve(sprite);
+  int width = 0, height = 0, channels = 0;
+  // Rows arrive from the top down: the first row sits at v = 0, which the quads place at
+  // the top of the rectangle.
+  unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    Log::warning("UI picture '{0}' cannot be drawn: {1}", sprite, stbi_failure_reason() ? stbi_failure_reason() : "unreadable");
+    return texture = 0;
+  }
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  stbi_image_free(pixels);
+  return texture;
+}
+
+GLuint GlRenderer::drawGraphic(World& world, Graphic& graphic, Canvas& canvas) {
   const auto* rt = graphic.object().getComponent<RectTransform>();
-  if (!rt) return;
+  if (!rt) return 0;
   const Rect rect = rt->screenRect();
   const Color color = graphic.color;
-  if (color.a <= 0.0f) return;
+  if (color.a <= 0.0f) return 0;
   ElementFrame frame;
   frame.pivot = {rect.x + rect.width * rt->pivot.x, rect.y + rect.height * rt->pivot.y};
   const Vector3 scale = graphic.transform().lossyScale();
@@ -80,44 +109,49 @@ void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
   const Vector2 lo = rect.min(), hi = rect.max();
 
   if (auto* image = dynamic_cast<Image*>(&graphic)) {
+    const GLuint texture = image->sprite.empty() ? 0 : picture(world, image->sprite);
     if (image->type != ImageType::Filled) {
-      pushQuad(flatVertices_, frame, lo, hi, color);
-      return;
+      pushQuad(flatVertices_, frame, lo, hi, color, {0, 1}, {1, 0});
+      return texture;
     }
     const float fill = clamp01(image->fillAmount);
-    if (fill <= 0.0f) return;
+    if (fill <= 0.0f) return 0;
     switch (image->fillMethod) {
       case FillMethod::Horizontal:
-        pushQuad(flatVertices_, frame, lo, {lo.x + rect.width * fill, hi.y}, color);
+        pushQuad(flatVertices_, frame, lo, {lo.x + rect.width * fill, hi.y}, color, {0, 1}, {fill, 0});
         break;
       case FillMethod::Vertical:
-        pushQuad(flatVertices_, frame, lo, {hi.x, lo.y + rect.height * fill}, color);
+        pushQuad(flatVertices_, frame, lo, {hi.x, lo.y + rect.height * fill}, color, {0, 1}, {1, 1 - fill});
         break;
       case FillMethod::Radial360: {
         // A pie from the top, clockwise, clipped to the rectangle.
         const Vector2 centre = rect.center();
         const int steps = std::max(1, static_cast<int>(std::ceil(fill * 64.0f)));
-        const auto edge = [&](float t) {
+        // Texture coordinates follow the unrotated point within the rectangle.
+        const auto uv = [&](Vector2 p) { return Vector2{(p.x - lo.x) / std::max(1e-6f, rect.width), 1 - (p.y - lo.y) / std::max(1e-6f, rect.height)}; };
+        const auto edgePoint = [&](float t) {
           const float a = kPi * 0.5f - t * 2.0f * kPi;
           const Vector2 dir{std::cos(a), std::sin(a)};
           const float k = std::min(std::fabs(dir.x) > 1e-6f ? rect.width * 0.5f / std::fabs(dir.x) : 1e9f,
                                    std::fabs(dir.y) > 1e-6f ? rect.height * 0.5f / std::fabs(dir.y) : 1e9f);
-          return frame.place({centre.x + dir.x * k, centre.y + dir.y * k});
+          return Vector2{centre.x + dir.x * k, centre.y + dir.y * k};
         };
-        const Vector2 c = frame.place(centre);
         for (int i = 0; i < steps; ++i) {
-          const Vector2 a = edge(fill * static_cast<float>(i) / static_cast<float>(steps));
-          const Vector2 b = edge(fill * static_cast<float>(i + 1) / static_cast<float>(steps));
-          for (Vector2 p : {c, a, b}) flatVertices_.push_back({p.x, p.y, 0, color.r, color.g, color.b, color.a, 0, 0});
+          const Vector2 a = edgePoint(fill * static_cast<float>(i) / static_cast<float>(steps));
+          const Vector2 b = edgePoint(fill * static_cast<float>(i + 1) / static_cast<float>(steps));
+          for (Vector2 p : {centre, a, b}) {
+            const Vector2 placed = frame.place(p), t = uv(p);
+            flatVertices_.push_back({placed.x, placed.y, 0, color.r, color.g, color.b, color.a, t.x, t.y});
+          }
         }
         break;
       }
     }
-    return;
+    return texture;
   }
 
   if (auto* text = dynamic_cast<Text*>(&graphic)) {
-    if (!font_.loaded() || text->text.empty()) return;
+    if (!font_.loaded() || text->text.empty()) return 0;
     const float size = text->fontSize * canvas.scaleFactor();
     std::vector<std::string> lines;
     std::stringstream stream(text->text);
@@ -142,6 +176,7 @@ void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
       }
     }
   }
+  return 0;
 }
 
 }  // namespace engine

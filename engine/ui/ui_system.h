@@ -1,6 +1,7 @@
 #pragma once
 // Pointer handling for interface elements: hit tests over every canvas (higher sorting
-// order first, later elements in the hierarchy on top) and clicks on buttons.
+// order first, later elements in the hierarchy on top) and clicks on buttons, by the
+// mouse or by the first finger on a touch screen.
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class UISystem final : public WorldSystem {
   std::vector<Graphic*> graphicsOf(Canvas& canvas) const;
 
  private:
+  void pointerPressed(Vector2 point);
+  void pointerReleased(Vector2 point);
+
   World& world_;
   Ref<Button> pressed_;
 };
