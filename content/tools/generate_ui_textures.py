@@ -94,8 +94,8 @@ def heart(cx, cy, size):
                  polygon([(cx - size * 1.02, cy - size * 0.05), (cx + size * 1.02, cy - size * 0.05), (cx, cy + size * 1.1)]))
 
 
-def tick(width=0.14):
-    return polyline([(0.22, 0.52), (0.42, 0.72), (0.78, 0.3)], width)
+def tick(width=0.14, cx=0.5, cy=0.5, s=1.0):
+    return polyline([(cx - 0.28 * s, cy + 0.02 * s), (cx - 0.08 * s, cy + 0.22 * s), (cx + 0.28 * s, cy - 0.2 * s)], width)
 
 
 def lock(cx, cy, s):
@@ -186,7 +186,7 @@ COIN_BAG = union(circle(0.5, 0.58, 0.24), polygon([(0.4, 0.2), (0.6, 0.2), (0.55
 
 PICTURES = {
     # Map chips, one per state.
-    "chip_completed": (128, chip(GREEN, [(tick(0.1), WHITE)])),
+    "chip_completed": (128, chip(GREEN, [(circle(0.8, 0.76, 0.15), WHITE), (tick(0.06, 0.8, 0.76, 0.36), GREEN)])),
     "chip_partial": (128, chip(BLUE)),
     "chip_current": (128, [(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.22), hex_colour("FFE08A"))] + chip(ORANGE)),
     "chip_closed": (128, chip(GREY, [(lock(0.5, 0.5, 0.36), DARK)])),

@@ -9,7 +9,8 @@ void Graphic::describe(TypeBuilder<Graphic>& t) {
 
 void Image::describe(TypeBuilder<Image>& t) {
   t.field("sprite", &Image::sprite);
-  t.field("type", &Image::type);
+  // Authored as "imageType": "type" names a component's class in content files.
+  t.field("imageType", &Image::type);
   t.field("fillMethod", &Image::fillMethod);
   t.field("fillAmount", &Image::fillAmount);
 }

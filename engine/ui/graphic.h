@@ -21,7 +21,7 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 class Image : public Graphic {
  public:
   std::string sprite;  // a texture path in the content folder, or empty for a plain rectangle
-  ImageType type = ImageType::Simple;
+  ImageType type = ImageType::Simple;  // authored as "imageType" (0 simple, 3 filled)
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1;  // 0–1, used when filled
 

@@ -5,6 +5,7 @@
 #include "game/composition/players_manager.h"
 #include "game/input/drag_control.h"
 #include "game/input/input_manager.h"
+#include "game/ui/achievement_control.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void CombatMonoInstaller::installBindings(engine::Container& c) {
   c.bind<CameraController>().fromComponentInHierarchy();
   c.bind<InputManager>().fromComponentInHierarchy();
   c.bind<DragControl>().fromComponentInHierarchy();
+  c.bind<AchievementControl>().fromComponentInHierarchy();
 }
 
 }  // namespace game
