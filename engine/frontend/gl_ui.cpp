@@ -3,10 +3,6 @@
 #include <cmath>
 #include <sstream>
 
-#include <stb_image.h>
-
-#include "engine/core/assets.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/frontend/gl_renderer.h"
@@ -60,45 +56,22 @@ void GlRenderer::drawUi(World& world, int width, int height) {
                                 screen.y + std::max(1.0f, screen.height), -1.0f, 1.0f);
     for (Graphic* graphic : canvas->object().getComponentsInChildren<Graphic>()) {
       if (!graphic->isActiveAndEnabled()) continue;
-      const GLuint texture = drawGraphic(world, *graphic, *canvas);
-      // Texts, pictures and plain shapes use different textures: flush per element keeps order.
-      flushFlat(projection, GL_TRIANGLES, dynamic_cast<Text*>(graphic) != nullptr, texture);
+      graphicTexture_ = 0;
+      graphicSampling_ = FlatTexture::kNone;
+      drawGraphic(*graphic, *canvas);
+      // Elements use different textures: flushing each one keeps the drawing order.
+      flushFlat(projection, GL_TRIANGLES, graphicTexture_, graphicSampling_);
     }
   }
   glDisable(GL_BLEND);
 }
 
-GLuint GlRenderer::picture(World& world, const std::string& sprite) {
-  if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second;
-  GLuint& texture = pictures_[sprite];
-  const std::filesystem::path file = world.assets().resolve(sprite);
-  int width = 0, height = 0, channels = 0;
-  // Rows arrive from the top down: the first row sits at v = 0, which the quads place at
-  // the top of the rectangle.
-  unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-  if (!pixels) {
-    Log::warning("UI picture '{0}' cannot be drawn: {1}", sprite, stbi_failure_reason() ? stbi_failure_reason() : "unreadable");
-    return texture = 0;
-  }
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  stbi_image_free(pixels);
-  return texture;
-}
-
-GLuint GlRenderer::drawGraphic(World& world, Graphic& graphic, Canvas& canvas) {
+void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
   const auto* rt = graphic.object().getComponent<RectTransform>();
-  if (!rt) return 0;
+  if (!rt) return;
   const Rect rect = rt->screenRect();
   const Color color = graphic.color;
-  if (color.a <= 0.0f) return 0;
+  if (color.a <= 0.0f) return;
   ElementFrame frame;
   frame.pivot = {rect.x + rect.width * rt->pivot.x, rect.y + rect.height * rt->pivot.y};
   const Vector3 scale = graphic.transform().lossyScale();
@@ -109,53 +82,84 @@ GLuint GlRenderer::drawGraphic(World& world, Graphic& graphic, Canvas& canvas) {
   const Vector2 lo = rect.min(), hi = rect.max();
 
   if (auto* image = dynamic_cast<Image*>(&graphic)) {
-    const GLuint texture = image->sprite.empty() ? 0 : picture(world, image->sprite);
+    const GlTextureCache::Entry* sprite = nullptr;
+    if (!image->sprite.empty()) {
+      const GlTextureCache::Entry& entry = textures_.get(contentDir_, image->sprite, GlTextureCache::Wrap::kClamp);
+      if (entry.id) sprite = &entry;
+    }
+    if (sprite) {
+      graphicTexture_ = sprite->id;
+      graphicSampling_ = FlatTexture::kColor;
+    }
+    // Texture coordinates follow the position across the whole rectangle.
+    const auto uvAt = [&](Vector2 p) {
+      return Vector2{(p.x - lo.x) / std::max(1e-3f, rect.width), (p.y - lo.y) / std::max(1e-3f, rect.height)};
+    };
+    const auto quad = [&](Vector2 a, Vector2 b) { pushQuad(flatVertices_, frame, a, b, color, uvAt(a), uvAt(b)); };
     if (image->type != ImageType::Filled) {
-      pushQuad(flatVertices_, frame, lo, hi, color, {0, 1}, {1, 0});
-      return texture;
+      if (!sprite || image->border <= 0.0f) {
+        quad(lo, hi);
+        return;
+      }
+      // Sliced: corners and edges keep their size; the middle stretches.
+      const float bx = std::min(image->border, rect.width * 0.5f), by = std::min(image->border, rect.height * 0.5f);
+      const float tu = image->border / static_cast<float>(sprite->width), tv = image->border / static_cast<float>(sprite->height);
+      const float xs[4] = {lo.x, lo.x + bx, hi.x - bx, hi.x}, ys[4] = {lo.y, lo.y + by, hi.y - by, hi.y};
+      const float us[4] = {0, tu, 1 - tu, 1}, vs[4] = {0, tv, 1 - tv, 1};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+          if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+            pushQuad(flatVertices_, frame, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, color, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+      return;
     }
     const float fill = clamp01(image->fillAmount);
-    if (fill <= 0.0f) return 0;
+    if (fill <= 0.0f) return;
     switch (image->fillMethod) {
       case FillMethod::Horizontal:
-        pushQuad(flatVertices_, frame, lo, {lo.x + rect.width * fill, hi.y}, color, {0, 1}, {fill, 0});
+        quad(lo, {lo.x + rect.width * fill, hi.y});
         break;
       case FillMethod::Vertical:
-        pushQuad(flatVertices_, frame, lo, {hi.x, lo.y + rect.height * fill}, color, {0, 1}, {1, 1 - fill});
+        quad(lo, {hi.x, lo.y + rect.height * fill});
         break;
       case FillMethod::Radial360: {
         // A pie from the top, clockwise, clipped to the rectangle.
         const Vector2 centre = rect.center();
         const int steps = std::max(1, static_cast<int>(std::ceil(fill * 64.0f)));
-        // Texture coordinates follow the unrotated point within the rectangle.
-        const auto uv = [&](Vector2 p) { return Vector2{(p.x - lo.x) / std::max(1e-6f, rect.width), 1 - (p.y - lo.y) / std::max(1e-6f, rect.height)}; };
-        const auto edgePoint = [&](float t) {
+        const auto edge = [&](float t) {
           const float a = kPi * 0.5f - t * 2.0f * kPi;
           const Vector2 dir{std::cos(a), std::sin(a)};
           const float k = std::min(std::fabs(dir.x) > 1e-6f ? rect.width * 0.5f / std::fabs(dir.x) : 1e9f,
                                    std::fabs(dir.y) > 1e-6f ? rect.height * 0.5f / std::fabs(dir.y) : 1e9f);
           return Vector2{centre.x + dir.x * k, centre.y + dir.y * k};
         };
+        const auto vertex = [&](Vector2 p) {
+          const Vector2 placed = frame.place(p), uv = uvAt(p);
+          flatVertices_.push_back({placed.x, placed.y, 0, color.r, color.g, color.b, color.a, uv.x, uv.y});
+        };
         for (int i = 0; i < steps; ++i) {
-          const Vector2 a = edgePoint(fill * static_cast<float>(i) / static_cast<float>(steps));
-          const Vector2 b = edgePoint(fill * static_cast<float>(i + 1) / static_cast<float>(steps));
-          for (Vector2 p : {centre, a, b}) {
-            const Vector2 placed = frame.place(p), t = uv(p);
-            flatVertices_.push_back({placed.x, placed.y, 0, color.r, color.g, color.b, color.a, t.x, t.y});
-          }
+          vertex(centre);
+          vertex(edge(fill * static_cast<float>(i) / static_cast<float>(steps)));
+          vertex(edge(fill * static_cast<float>(i + 1) / static_cast<float>(steps)));
         }
         break;
       }
     }
-    return texture;
+    return;
   }
 
   if (auto* text = dynamic_cast<Text*>(&graphic)) {
-    if (!font_.loaded() || text->text.empty()) return 0;
-    const float size = text->fontSize * canvas.scaleFactor();
+    if (!font_.loaded() || text->text.empty()) return;
+    graphicTexture_ = font_.texture();
+    graphicSampling_ = FlatTexture::kAlpha;
+    float size = text->fontSize * canvas.scaleFactor();
     std::vector<std::string> lines;
     std::stringstream stream(text->text);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    // Best fit: a line wider than the rectangle shrinks the whole text to fit (never
+    // below 10 pixels, so it stays readable).
+    float widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, font_.lineWidth(line, size));
+    if (widest > rect.width && rect.width > 0) size = std::max(10.0f, size * rect.width / widest);
     const float lineHeight = font_.lineHeight(size);
     const float blockHeight = lineHeight * static_cast<float>(lines.size() - 1) + font_.ascent(size) + font_.descent(size);
     const int anchor = static_cast<int>(text->alignment);
@@ -163,20 +167,26 @@ GLuint GlRenderer::drawGraphic(World& world, Graphic& graphic, Canvas& canvas) {
     float top = hi.y;
     if (row == 1) top = rect.center().y + blockHeight * 0.5f;
     if (row == 2) top = lo.y + blockHeight;
+    // A soft shadow below and to the right keeps light text readable on light ground.
+    const float drop = std::max(1.0f, size * 0.05f);
+    const Color shadow{0, 0, 0, color.a * 0.45f};
     std::vector<GlyphQuad> quads;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const float baseline = top - font_.ascent(size) - lineHeight * static_cast<float>(i);
-      const float w = font_.lineWidth(lines[i], size);
-      const float left = column == 0 ? lo.x : column == 1 ? rect.center().x - w * 0.5f : hi.x - w;
-      quads.clear();
-      font_.layoutLine(lines[i], size, quads);
-      for (const GlyphQuad& q : quads) {
-        pushQuad(flatVertices_, frame, {left + q.min.x, baseline + q.min.y}, {left + q.max.x, baseline + q.max.y}, color,
-                 q.uvMin, q.uvMax);
+    for (int pass = 0; pass < 2; ++pass) {
+      const Vector2 offset = pass == 0 ? Vector2{drop, -drop} : Vector2{};
+      const Color tint = pass == 0 ? shadow : color;
+      for (size_t i = 0; i < lines.size(); ++i) {
+        const float baseline = top - font_.ascent(size) - lineHeight * static_cast<float>(i) + offset.y;
+        const float w = font_.lineWidth(lines[i], size);
+        const float left = (column == 0 ? lo.x : column == 1 ? rect.center().x - w * 0.5f : hi.x - w) + offset.x;
+        quads.clear();
+        font_.layoutLine(lines[i], size, quads);
+        for (const GlyphQuad& q : quads) {
+          pushQuad(flatVertices_, frame, {left + q.min.x, baseline + q.min.y}, {left + q.max.x, baseline + q.max.y}, tint,
+                   q.uvMin, q.uvMax);
+        }
       }
     }
   }
-  return 0;
 }
 
 }  // namespace engine

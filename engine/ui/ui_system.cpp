@@ -61,26 +61,16 @@ Graphic* UISystem::hitTest(Vector2 point) const {
 
 void UISystem::frameBegin() {
   const Input& input = inputOf(world_);
-  if (input.pointerDown()) pointerPressed(input.pointerPosition());
-  if (input.pointerUp()) pointerReleased(input.pointerPosition());
-  // A finger works as the mouse does: the first touch presses and releases buttons.
-  if (!input.touches().empty()) {
-    const Touch& touch = input.touches().front();
-    if (touch.phase == TouchPhase::Began) pointerPressed(touch.position);
-    if (touch.phase == TouchPhase::Ended) pointerReleased(touch.position);
+  if (input.pointerDown()) {
+    Graphic* hit = hitTest(input.pointerPosition());
+    pressed_ = hit ? hit->object().getComponentInParent<Button>() : nullptr;
   }
-}
-
-void UISystem::pointerPressed(Vector2 point) {
-  Graphic* hit = hitTest(point);
-  pressed_ = hit ? hit->object().getComponentInParent<Button>() : nullptr;
-}
-
-void UISystem::pointerReleased(Vector2 point) {
-  Graphic* hit = hitTest(point);
-  Button* released = hit ? hit->object().getComponentInParent<Button>() : nullptr;
-  if (released && released == pressed_.get()) released->press();
-  pressed_.reset();
+  if (input.pointerUp()) {
+    Graphic* hit = hitTest(input.pointerPosition());
+    Button* released = hit ? hit->object().getComponentInParent<Button>() : nullptr;
+    if (released && released == pressed_.get()) released->press();
+    pressed_.reset();
+  }
 }
 
 bool UISystem::pressButton(const std::string& path) {

@@ -1,7 +1,6 @@
 #pragma once
 // Pointer handling for interface elements: hit tests over every canvas (higher sorting
-// order first, later elements in the hierarchy on top) and clicks on buttons, by the
-// mouse or by the first finger on a touch screen.
+// order first, later elements in the hierarchy on top) and clicks on buttons.
 #include <string>
 #include <vector>
 
@@ -35,9 +34,6 @@ class UISystem final : public WorldSystem {
   std::vector<Graphic*> graphicsOf(Canvas& canvas) const;
 
  private:
-  void pointerPressed(Vector2 point);
-  void pointerReleased(Vector2 point);
-
   World& world_;
   Ref<Button> pressed_;
 };

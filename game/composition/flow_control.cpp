@@ -51,7 +51,7 @@ void FlowControl::RunGameStartProcess() {
 void FlowControl::RunNextGameStartProcess() {
   if (gameRunProcess) return;
   gameRunProcess = true;
-  _analyticsController->LevelFinish(LevelFinishReason::win, _timeControl->GetTimeFromStart());
+  _analyticsController->LevelFinish(LevelFinishReason::win, *_timeControl->GetTimeFromStart());
   _gameDataControl->IncrementLevelCount();
   if (_gameDataControl->GetPlayerPrefsData()->level_number < 2) {
     Begin(NextLevelRoutine());
@@ -68,7 +68,7 @@ void FlowControl::RunNextGameStartProcess() {
 void FlowControl::RunSkipGameStartProcess() {
   if (gameRunProcess) return;
   gameRunProcess = true;
-  _analyticsController->LevelFinish(LevelFinishReason::skip, _timeControl->GetTimeFromStart());
+  _analyticsController->LevelFinish(LevelFinishReason::skip, *_timeControl->GetTimeFromStart());
   _gameDataControl->IncrementLevelCount();
   Begin(NextLevelRoutine());
   engine::Log::info("FlowControl: RunNextGameStartProcess");
@@ -99,7 +99,7 @@ void FlowControl::RunRestartGame(const LevelTimer& timeStamp) {
 void FlowControl::RunGameOverProcess() {
   if (gameRunProcess) return;
   gameRunProcess = true;
-  _analyticsController->LevelFinish(LevelFinishReason::leave, _timeControl->GetTimeFromStart());
+  _analyticsController->LevelFinish(LevelFinishReason::leave, *_timeControl->GetTimeFromStart());
   Begin(MenuRoutine());
   engine::Log::info("FlowControl: RunGameOverProcess");
 }

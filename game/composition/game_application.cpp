@@ -1,7 +1,9 @@
 #include "game/composition/game_application.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -28,6 +30,8 @@
 #include "engine/input/input_script.h"
 #include "engine/ui/ui_system.h"
 #include "game/composition/game_types.h"
+#include "game/composition/usage_error.h"
+#include "game/data/game_data_control.h"
 
 namespace game {
 
@@ -54,9 +58,23 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   ws.seed = options_.seed;
   world_ = std::make_unique<engine::World>(ws);
   gameData_ = startGameData(*world_, options_.dataDir);
+  if (!options_.levelId.empty()) ChooseLevel(options_.levelId);
   installSystems();
   openFrontend();
   world_->scenes().loadScene(options_.firstScene, engine::LoadSceneMode::Single);
+}
+
+void GameApplication::ChooseLevel(const std::string& id) {
+  GameDataControl& data = *gameData_.gameDataControl;
+  std::string known;
+  for (const auto& level : data.GetLevelAssetsData()) {
+    if (level->Id() == id) {
+      data.SetCurrentLevelAsset(level);
+      return;
+    }
+    known += (known.empty() ? "" : ", ") + level->Id();
+  }
+  throw UsageError("--level: no level with the id '" + id + "' (known ids: " + known + ")");
 }
 
 GameApplication::~GameApplication() {
@@ -123,16 +141,22 @@ void GameApplication::openFrontend() {
 void GameApplication::runFrame() {
   if (frontend_) frontend_->pumpEvents(*windowInput_);
   world_->runFrame(options_.frameTime);
-  if (frontend_) frontend_->draw(*world_);
+  // A window shows every frame; an offscreen surface draws only when a screenshot is
+  // taken, so a scripted run with a screenshot costs one drawn frame.
+  if (windowed_) frontend_->draw(*world_);
 }
 
 bool GameApplication::saveScreenshot(const std::filesystem::path& file) {
-  return frontend_ && frontend_->saveScreenshot(file.string());
+  if (!frontend_) return false;
+  if (!windowed_) frontend_->draw(*world_);
+  return frontend_->saveScreenshot(file.string());
 }
+
+uint64_t GameApplication::framesDrawn() const { return frontend_ ? frontend_->framesDrawn() : 0; }
 
 void GameApplication::finishFrontend() {
   if (!frontend_ || options_.screenshotFile.empty()) return;
-  if (!frontend_->saveScreenshot(options_.screenshotFile.string()))
+  if (!saveScreenshot(options_.screenshotFile))
     throw std::runtime_error("cannot write the screenshot " + options_.screenshotFile.string());
 }
 
@@ -144,6 +168,27 @@ void GameApplication::runSeconds(double seconds) {
   runFrames(static_cast<uint64_t>(std::ceil(seconds / options_.frameTime - 1e-9)));
 }
 
+namespace {
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "requestStop() runs in a signal handler");
+}  // namespace
+
+void GameApplication::requestStop() { stopRequested.store(true); }
+
+std::string GameApplication::summary() const {
+  const engine::Time& time = world_->time();
+  const engine::Scene* scene = world_->scenes().activeScene();
+  char head[160];
+  std::snprintf(head, sizeof head, "%llu frames, %.2f s of game time%s, ended in %s",
+                static_cast<unsigned long long>(time.frameCount()), time.unscaledTime(), windowed_ ? "" : " headless",
+                scene ? scene->name().c_str() : "no scene");
+  std::string line = std::string("marionette: ") + head + "; data in " + options_.dataDir.string();
+  line += options_.logFile.empty() ? "; no log (--log FILE writes one)" : "; log in " + options_.logFile.string();
+  if (!options_.traceFile.empty()) line += "; trace in " + options_.traceFile.string();
+  if (!options_.screenshotFile.empty()) line += "; screenshot in " + options_.screenshotFile.string();
+  return line;
+}
+
 int GameApplication::run() {
   using Clock = std::chrono::steady_clock;
   const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options_.frameTime));
@@ -151,9 +196,18 @@ int GameApplication::run() {
   uint64_t limit = UINT64_MAX;
   if (options_.frames) limit = *options_.frames;
   if (options_.seconds) limit = static_cast<uint64_t>(std::ceil(*options_.seconds / options_.frameTime - 1e-9));
-  for (uint64_t i = 0; i < limit && !world_->quitRequested(); ++i) {
+  // A headless run with neither a limit nor a script has nothing to hurry for: it keeps
+  // to real time like a window would, instead of spinning a core.
+  const bool unlimited = limit == UINT64_MAX;
+  const bool paced = windowed_ || (unlimited && options_.scriptFile.empty());
+  if (!windowed_ && unlimited) {
+    std::fprintf(stderr, "marionette: %s: running headless until the game quits; Ctrl+C stops it "
+                 "(--frames N or --seconds S set a limit)\n",
+                 options_.headless ? "--headless" : hasDisplay() ? "no window" : "no display (DISPLAY is not set)");
+  }
+  for (uint64_t i = 0; i < limit && !world_->quitRequested() && !stopRequested.load(); ++i) {
     runFrame();
-    if (windowed_) {
+    if (paced) {
       deadline += frameLength;
       const auto now = Clock::now();
       if (deadline > now) std::this_thread::sleep_until(deadline);

@@ -46,6 +46,20 @@ std::string recordText(const SerializableObject& record) {
   return recordToJson(record).dump(2, ' ', false, engine::Json::error_handler_t::replace) + "\n";
 }
 
+std::string arrayTextWithElement(std::string_view arrayText, const std::string& file, size_t index,
+                                 const SerializableObject& record) {
+  engine::Json document;
+  try {
+    document = engine::Json::parse(arrayText.begin(), arrayText.end());
+  } catch (const engine::Json::exception& ex) {
+    throw engine::ContentError(file + ": malformed JSON: " + ex.what());
+  }
+  if (!document.is_array() || index >= document.size())
+    throw engine::ContentError(file + ": no longer holds record " + std::to_string(index) + " of its array");
+  document[index] = recordToJson(record);
+  return document.dump(2, ' ', false, engine::Json::error_handler_t::replace) + "\n";
+}
+
 void fillRecord(SerializableObject& record, const engine::Json& object, const std::string& file) {
   const engine::TypeInfo& type = typeOf(record);
   engine::ReadContext context(nullptr, engine::ContentLocation{file, "", type.name, ""});
@@ -69,10 +83,11 @@ std::vector<std::shared_ptr<SerializableObject>> parseRecords(const engine::Type
   std::vector<std::shared_ptr<SerializableObject>> out;
   if (isArrayText(text)) {
     if (!document.is_array()) throw engine::ContentError(path + ": expected a JSON array of records");
-    for (const auto& element : document) {
+    for (size_t i = 0; i < document.size(); ++i) {
       auto record = create();
-      fillRecord(*record, element, path);
+      fillRecord(*record, document[i], path);
       record->serializedPath = path;
+      record->arrayElement = i;
       if (!quiet) engine::Log::info(path);
       out.push_back(std::move(record));
     }

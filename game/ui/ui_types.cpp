@@ -9,9 +9,13 @@
 #include "game/ui/achivment_pop_up.h"
 #include "game/ui/achivmnet_window.h"
 #include "game/ui/chip_controller.h"
+#include "game/ui/coins_manager.h"
 #include "game/ui/escape_to_menu.h"
+#include "game/ui/in_game_gui_control.h"
 #include "game/ui/loading_screen_ui.h"
+#include "game/ui/loose_pop_up_control.h"
 #include "game/ui/map_window.h"
+#include "game/ui/pause_screen_control.h"
 #include "game/ui/settings_window.h"
 #include "game/ui/ui_check_box.h"
 #include "game/ui/ui_like_fx.h"
@@ -19,6 +23,8 @@
 #include "game/ui/ui_progress_bar_control.h"
 #include "game/ui/ui_progress_bar_line.h"
 #include "game/ui/ui_progress_bar_unit.h"
+#include "game/ui/ui_revive_timer.h"
+#include "game/ui/win_pop_up_control.h"
 
 namespace game {
 
@@ -28,6 +34,12 @@ void registerGameUITypes() {
   auto& r = engine::TypeRegistry::global();
   r.add<LoadingScreenUI, engine::Component>("LoadingScreenUI");
   r.add<EscapeToMenu, engine::Component>("EscapeToMenu");
+  r.add<InGameGUIControl, engine::Component>("InGameGUIControl");
+  r.add<WinPopUpControl, engine::Component>("WinPopUpControl");
+  r.add<LoosePopUpControl, engine::Component>("LoosePopUpControl");
+  r.add<UIReviveTimer, engine::Component>("UIReviveTimer");
+  r.add<PauseScreenControl, engine::Component>("PauseScreenControl");
+  r.add<CoinsManager, engine::Component>("CoinsManager");
   r.add<UIProgressBarUnit, engine::Component>("UIProgressBarUnit");
   r.add<UIProgressBarLine, engine::Component>("UIProgressBarLine");
   r.add<UIProgressBarControl, engine::Component>("UIProgressBarControl");
