@@ -24,7 +24,7 @@ bool parseUnsigned(const std::string& text, uint64_t& out) {
 }  // namespace
 
 std::string usage() {
-  return "usage: marionette [--headless] [--data-dir DIR] [--content DIR] [--script FILE]\n"
+  return "usage: marionette [--headless] [--data-dir DIR] [--content DIR] [--level ID] [--script FILE]\n"
          "                  [--frames N | --seconds S] [--frame-time S] [--seed N]\n"
          "                  [--ads watched|not_available|canceled] [--log FILE] [--trace FILE]\n"
          "                  [--screenshot FILE] [--help] [--version]\n";
@@ -60,6 +60,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--content") {
       if (!value(v)) return bad("--content needs a folder");
       o.contentDir = v;
+    } else if (a == "--level") {
+      if (!value(v) || v.empty()) return bad("--level needs a level id");
+      o.levelId = v;
     } else if (a == "--script") {
       if (!value(v)) return bad("--script needs a file");
       o.scriptFile = v;

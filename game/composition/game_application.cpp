@@ -30,6 +30,8 @@
 #include "engine/input/input_script.h"
 #include "engine/ui/ui_system.h"
 #include "game/composition/game_types.h"
+#include "game/composition/usage_error.h"
+#include "game/data/game_data_control.h"
 
 namespace game {
 
@@ -56,9 +58,23 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   ws.seed = options_.seed;
   world_ = std::make_unique<engine::World>(ws);
   gameData_ = startGameData(*world_, options_.dataDir);
+  if (!options_.levelId.empty()) ChooseLevel(options_.levelId);
   installSystems();
   openFrontend();
   world_->scenes().loadScene(options_.firstScene, engine::LoadSceneMode::Single);
+}
+
+void GameApplication::ChooseLevel(const std::string& id) {
+  GameDataControl& data = *gameData_.gameDataControl;
+  std::string known;
+  for (const auto& level : data.GetLevelAssetsData()) {
+    if (level->Id() == id) {
+      data.SetCurrentLevelAsset(level);
+      return;
+    }
+    known += (known.empty() ? "" : ", ") + level->Id();
+  }
+  throw UsageError("--level: no level with the id '" + id + "' (known ids: " + known + ")");
 }
 
 GameApplication::~GameApplication() {

@@ -7,6 +7,8 @@
 #include "game/objects/attachable.h"
 #include "game/objects/carriable.h"
 #include "game/objects/collision_binder.h"
+#include "game/objects/hint_control.h"
+#include "game/objects/quest_control.h"
 #include "game/objects/ignore_all_colliders_on_objects.h"
 #include "game/objects/ignore_collider.h"
 #include "game/objects/pickable_gravity.h"
@@ -28,6 +30,8 @@ void registerObjectTypes() {
   registry.add<PickableGravity, engine::Component>("PickableGravity");
   registry.add<AttachToObject, engine::Component>("AttachToObject");
   registry.add<Attachable, engine::Component>("Attachable");
+  registry.add<HintControl, engine::Component>("HintControl");
+  registry.add<QuestControl, engine::Component>("QuestControl");
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ struct BadUsage {
 TEST(CommandLine, ReadsEveryOption) {
   auto cl = app::parseCommandLine({"--headless", "--data-dir", "d", "--content", "c", "--script", "s.json", "--seconds",
                                    "2.5", "--frame-time", "0.02", "--seed", "7", "--ads", "canceled", "--log", "l.txt",
-                                   "--trace", "t.jsonl", "--screenshot", "o.png"});
+                                   "--trace", "t.jsonl", "--screenshot", "o.png", "--level", "Temple"});
   ASSERT_EQ(cl.error, "");
   EXPECT_TRUE(cl.options.headless);
   EXPECT_EQ(cl.options.dataDir, "d");
@@ -32,6 +32,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(cl.options.logFile, "l.txt");
   EXPECT_EQ(cl.options.traceFile, "t.jsonl");
   EXPECT_EQ(cl.options.screenshotFile, "o.png");
+  EXPECT_EQ(cl.options.levelId, "Temple");
 }
 
 TEST(CommandLine, RejectsBadUsage) {
@@ -47,6 +48,7 @@ TEST(CommandLine, RejectsBadUsage) {
       {{"--seed", "1.5"}, "--seed needs"},
       {{"--ads", "maybe"}, "--ads takes"},
       {{"--data-dir", "--headless"}, "--data-dir needs"},
+      {{"--level"}, "--level needs"},
   };
   for (const auto& c : cases) {
     auto cl = app::parseCommandLine(c.args);
@@ -72,6 +74,24 @@ TEST(Executable, RunsHeadlessForAFixedNumberOfFrames) {
   testing_support::TempDir data("marionette-data");
   auto [code, err] = runGame("--headless --frames 60 --data-dir " + data.path().string());
   EXPECT_EQ(code, 0) << err;
+}
+
+TEST(Executable, UnknownLevelIdIsBadUsageListingTheKnownIdsAndKeepsTheSavedLevel) {
+  testing_support::TempDir data("marionette-data");
+  auto [code, err] = runGame("--headless --frames 1 --level Atlantis --data-dir " + data.path().string());
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(err.find("no level with the id 'Atlantis' (known ids: Level1, Temple"), std::string::npos) << err;
+  EXPECT_NE(err.find("usage: marionette"), std::string::npos);
+  const std::string saved = data.read("GameData/Data/PlayerPrefsData/PlayerPrefsData.json");
+  EXPECT_NE(saved.find("\"currentLevel\": \"Level1\""), std::string::npos) << saved;
+}
+
+TEST(Executable, LevelIdMakesThatLevelCurrentAndIsSaved) {
+  testing_support::TempDir data("marionette-data");
+  auto [code, err] = runGame("--headless --frames 1 --level Temple --data-dir " + data.path().string());
+  EXPECT_EQ(code, 0) << err;
+  const std::string saved = data.read("GameData/Data/PlayerPrefsData/PlayerPrefsData.json");
+  EXPECT_NE(saved.find("\"currentLevel\": \"Temple\""), std::string::npos) << saved;
 }
 
 TEST(Executable, AHeadlessRunEndsWithOneSummaryLine) {
