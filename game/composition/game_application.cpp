@@ -3,8 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -34,6 +36,20 @@
 #include "game/data/game_data_control.h"
 
 namespace game {
+namespace {
+
+// Finds out at start, not after the whole run, that an output file cannot be written.
+void checkWritable(const std::filesystem::path& file, const char* what) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(file, ec);
+  std::FILE* probe = std::fopen(file.c_str(), "ab");
+  if (!probe)
+    throw std::runtime_error(std::string("cannot write the ") + what + " " + file.string() + ": " + std::strerror(errno));
+  std::fclose(probe);
+  if (!existed) std::filesystem::remove(file, ec);
+}
+
+}  // namespace
 
 GameApplication::GameApplication(GameOptions options) : options_(std::move(options)) {
   if (options_.dataDir.empty()) options_.dataDir = engine::defaultDataDir();
@@ -47,6 +63,7 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   }
   if (!std::filesystem::is_directory(options_.contentDir))
     throw std::runtime_error("no content folder at " + options_.contentDir.string());
+  if (!options_.screenshotFile.empty()) checkWritable(options_.screenshotFile, "screenshot");
 
   registerGameTypes();
   engine::ProjectSettings settings = engine::loadProjectSettings(options_.contentDir);
@@ -152,6 +169,13 @@ bool GameApplication::saveScreenshot(const std::filesystem::path& file) {
   return frontend_->saveScreenshot(file.string());
 }
 
+void GameApplication::checkOutputs() {
+  auto* log = static_cast<engine::FileLogSink*>(fileSink_.get());
+  if (log && log->failed()) throw std::runtime_error("cannot write the log file " + options_.logFile.string() + " (is the disk full?)");
+  if (trace_ && !trace_->flushed())
+    throw std::runtime_error("cannot write the trace file " + options_.traceFile.string() + " (is the disk full?)");
+}
+
 uint64_t GameApplication::framesDrawn() const { return frontend_ ? frontend_->framesDrawn() : 0; }
 
 void GameApplication::finishFrontend() {
@@ -207,6 +231,7 @@ int GameApplication::run() {
   }
   for (uint64_t i = 0; i < limit && !world_->quitRequested() && !stopRequested.load(); ++i) {
     runFrame();
+    if (i % 60 == 0) checkOutputs();
     if (paced) {
       deadline += frameLength;
       const auto now = Clock::now();
@@ -214,6 +239,7 @@ int GameApplication::run() {
       else if (now - deadline > frameLength * 10) deadline = now;  // fell far behind: do not race to catch up
     }
   }
+  checkOutputs();
   finishFrontend();
   return 0;
 }

@@ -61,6 +61,8 @@ class GameApplication {
   // Opens the window (or an offscreen surface for screenshots) when there is a use for it.
   void openFrontend();
   void finishFrontend();
+  // Throws when the log or the trace file could not be written (a full disk).
+  void checkOutputs();
 
   GameOptions options_;
   std::shared_ptr<engine::LogSink> stderrSink_;

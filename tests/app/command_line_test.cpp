@@ -48,6 +48,13 @@ TEST(CommandLine, RejectsBadUsage) {
       {{"--seed", "1.5"}, "--seed needs"},
       {{"--ads", "maybe"}, "--ads takes"},
       {{"--data-dir", "--headless"}, "--data-dir needs"},
+      {{"--data-dir", ""}, "--data-dir needs"},
+      {{"--log", ""}, "--log needs"},
+      {{"--seconds", "1e308"}, "--seconds needs"},
+      {{"--seconds", "1e20"}, "--seconds needs"},
+      {{"--seconds", "inf"}, "--seconds needs"},
+      {{"--frame-time", "1e-300"}, "--frame-time needs"},
+      {{"--frame-time", "0.00001"}, "--frame-time needs"},
       {{"--level"}, "--level needs"},
   };
   for (const auto& c : cases) {
@@ -74,6 +81,29 @@ TEST(Executable, RunsHeadlessForAFixedNumberOfFrames) {
   testing_support::TempDir data("marionette-data");
   auto [code, err] = runGame("--headless --frames 60 --data-dir " + data.path().string());
   EXPECT_EQ(code, 0) << err;
+}
+
+TEST(Executable, OutputsThatCannotBeWrittenFailTheRun) {
+  testing_support::TempDir data("marionette-data");
+  const std::string base = "--headless --frames 90 --data-dir " + data.path().string();
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      // A full disk: every write fails.
+      {" --log /dev/full --script " + (std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content/Scripts/menu-to-level.json").string(),
+       "cannot write the log file /dev/full"},
+      {" --trace /dev/full", "cannot write the trace file /dev/full"},
+      // Found at start, before any frame is played.
+      {" --screenshot " + data.path().string() + "/no/such/folder/out.png", "cannot write the screenshot"},
+      {" --script " + data.path().string(), "cannot read the input script: Is a directory"},
+  };
+  for (const auto& c : cases) {
+    auto [code, err] = runGame(base + c.args);
+    EXPECT_EQ(code, 1) << c.args << ": " << err;
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.args << ": " << err;
+  }
 }
 
 TEST(Executable, UnknownLevelIdIsBadUsageListingTheKnownIdsAndKeepsTheSavedLevel) {
