@@ -25,6 +25,7 @@
 #include "game/ui/ui_progress_bar_unit.h"
 #include "game/ui/ui_revive_timer.h"
 #include "game/ui/win_pop_up_control.h"
+#include "game/ui/virtual_joystick_view.h"
 
 namespace game {
 
@@ -55,6 +56,7 @@ void registerGameUITypes() {
   r.add<UICheckBox, engine::Component>("UICheckBox");
   r.add<UILikeFX, engine::Component>("UILikeFX");
   r.add<UILikeFXComposition, engine::Component>("UILikeFXComposition");
+  r.add<VirtualJoystickView, engine::Component>("VirtualJoystickView");
 }
 
 }  // namespace game
