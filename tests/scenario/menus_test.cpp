@@ -326,4 +326,20 @@ TEST(MenuContent, EveryPictureTheMenusNameIsAFileOfTheContentFolder) {
   for (const auto& picture : pictures) EXPECT_TRUE(assets.exists(picture)) << picture;
 }
 
+TEST(InGameProgressBar, TheLevelScreenShowsTheSameBarAsTheMenu) {
+  TempDir saved("marionette-saved");
+  writePlayer(saved, "Level1", 3);
+  GameHarness::Options options;
+  options.scriptFile = script("menu-to-level.json");
+  options.dataTemplate = saved.path();
+  GameHarness game(options);
+  const std::string bar = "InGameGUI/InGameHUD/ProgressBarSlot/ProgressBar/Units/Unit";
+  ASSERT_TRUE(game.runUntil([&] { return game.find(bar + "3") != nullptr; }, 10));
+  game.runFrames(1);
+  EXPECT_TRUE(game.find(bar + "3")->activeInHierarchy());
+  EXPECT_EQ(component<engine::Image>(game, bar + "2/Icon").sprite, kUI + "unit_passed.png");
+  EXPECT_EQ(component<engine::Image>(game, bar + "3/Icon").sprite, kUI + "unit_active.png");
+  EXPECT_EQ(component<engine::Image>(game, bar + "4/Icon").sprite, kUI + "unit_locked.png");
+}
+
 }  // namespace
