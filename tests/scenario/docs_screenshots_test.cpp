@@ -1,5 +1,6 @@
-// Makes the pictures of the game in docs/ (menu, first level at its start, mid-tutorial,
-// win pop-up). Not part of the suite: it writes into the source tree. Run it after a
+// Makes the pictures of the first level in docs/screenshots/ (at its start,
+// mid-tutorial, the win pop-up; the menus' pictures come from their own scripts, see
+// docs/menus.md). Not part of the suite: it writes into the source tree. Run it after a
 // change to the look with
 //
 //   build/tests/test_scenario --gtest_also_run_disabled_tests --gtest_filter='DocsScreenshots.*'
@@ -31,13 +32,11 @@ std::string stage(GameHarness& game) {
   return player.is_null() || player["stage"].is_null() ? "" : player["stage"].get<std::string>();
 }
 
-TEST(DocsScreenshots, DISABLED_MenuLevelStartMidTutorialAndWin) {
+TEST(DocsScreenshots, DISABLED_LevelStartMidTutorialAndWin) {
   std::filesystem::create_directories(kDocs);
   {
     auto game = drawing("menu-to-level.json");
     ASSERT_TRUE(game->app().drawing());
-    game->runSeconds(0.4);
-    ASSERT_TRUE(game->app().saveScreenshot(kDocs / "menu.png"));
     ASSERT_TRUE(game->runUntil([] { return game::PlayersManager::Instance() && !game::PlayersManager::Instance()->mainPlayer.empty(); }, 10));
     game->runSeconds(1.5);
     ASSERT_TRUE(game->app().saveScreenshot(kDocs / "level1-start.png"));
