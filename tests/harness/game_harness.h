@@ -26,7 +26,7 @@ class GameHarness {
     uint64_t seed = 1;
     std::string ads = "watched";
     std::filesystem::path scriptFile;
-    // When set, the game draws every frame into an offscreen surface (screenshots).
+    // When set, the game opens an offscreen surface; each screenshot draws the current frame.
     std::filesystem::path screenshotFile;
   };
   GameHarness();
