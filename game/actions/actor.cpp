@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "game/puppet/i_player_control.h"
 #include "engine/graph/graph.h"
 #include "game/actions/actor_hub_access.h"
 #include "game/actions/i_actor_body.h"
