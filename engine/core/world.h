@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -88,6 +89,13 @@ class World {
   bool inFrame() const { return inFrame_; }
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // A fault that stops what is being played (a level whose content cannot run): the
+  // first message is kept until taken. The application decides what follows (a
+  // headless run fails, a window goes back to the menu).
+  void reportFault(std::string message) {
+    if (fault_.empty()) fault_ = std::move(message);
+  }
+  std::string takeFault() { return std::exchange(fault_, std::string()); }
 
   // Raised after each frame (traces, tests).
   Event<> frameEnded;
@@ -134,6 +142,7 @@ class World {
   World* previous_ = nullptr;
   bool inFrame_ = false;
   bool quitRequested_ = false;
+  std::string fault_;
 };
 
 template <typename T>

@@ -31,6 +31,8 @@
 #include "engine/ui/ui_system.h"
 #include "game/composition/game_types.h"
 #include "game/composition/usage_error.h"
+#include "engine/di/container.h"
+#include "game/composition/flow_control.h"
 #include "game/data/game_data_control.h"
 
 namespace game {
@@ -141,6 +143,21 @@ void GameApplication::openFrontend() {
 void GameApplication::runFrame() {
   if (frontend_) frontend_->pumpEvents(*windowInput_);
   world_->runFrame(options_.frameTime);
+  if (std::string fault = world_->takeFault(); !fault.empty()) {
+    // A level whose content cannot run: a headless run fails with the message; a
+    // window says so and goes back to the menu (nothing saved is touched).
+    if (!windowed_) throw std::runtime_error(fault);
+    engine::Log::error("{0}; back to the menu", fault);
+    backToMenu_ = true;
+  }
+  if (backToMenu_) {
+    // The flow takes the request once the loading it is busy with has finished.
+    auto& flow = engine::ProjectContext::of(*world_)->resolve<FlowControl>();
+    if (!flow.gameRunProcess) {
+      flow.RunGameOverProcess();
+      backToMenu_ = false;
+    }
+  }
   // A window shows every frame; an offscreen surface draws only when a screenshot is
   // taken, so a scripted run with a screenshot costs one drawn frame.
   if (windowed_) frontend_->draw(*world_);

@@ -71,6 +71,7 @@ class GameApplication {
   std::unique_ptr<engine::Frontend> frontend_;
   std::unique_ptr<engine::FrontendInputSink> windowInput_;
   bool windowed_ = false;
+  bool backToMenu_ = false;
 };
 
 }  // namespace game
