@@ -89,13 +89,14 @@ class World {
   bool inFrame() const { return inFrame_; }
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
-  // A fault that stops what is being played (a level whose content cannot run): the
-  // first message is kept until taken. The application decides what follows (a
-  // headless run fails, a window goes back to the menu).
-  void reportFault(std::string message) {
-    if (fault_.empty()) fault_ = std::move(message);
-  }
-  std::string takeFault() { return std::exchange(fault_, std::string()); }
+
+  // Faults of the content found while the game runs, which a designer must see: a scene
+  // that does not load (or a template, graph, animation or field it pulls in), a
+  // component whose onCreate or onStart throws. Each is also logged as an error. The
+  // application takes them after every frame: a headless run ends with exit code 1, a
+  // window shows them and goes back to the menu.
+  void reportContentError(std::string message) { contentErrors_.push_back(std::move(message)); }
+  std::vector<std::string> takeContentErrors() { return std::exchange(contentErrors_, {}); }
 
   // Raised after each frame (traces, tests).
   Event<> frameEnded;
@@ -142,7 +143,7 @@ class World {
   World* previous_ = nullptr;
   bool inFrame_ = false;
   bool quitRequested_ = false;
-  std::string fault_;
+  std::vector<std::string> contentErrors_;
 };
 
 template <typename T>

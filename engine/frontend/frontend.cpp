@@ -70,10 +70,20 @@ Frontend::Frontend() : impl_(std::make_unique<Impl>()) {}
 Frontend::~Frontend() { close(); }
 
 bool Frontend::isOpen() const { return impl_->window != nullptr; }
+
+void Frontend::showError(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), impl_->window);
+}
 const std::string& Frontend::lastError() const { return impl_->error; }
 int Frontend::width() const { return impl_->width; }
 int Frontend::height() const { return impl_->height; }
 uint64_t Frontend::framesDrawn() const { return impl_->framesDrawn; }
+
+void Frontend::waitForDrawing() {
+  if (!impl_->window) return;
+  SDL_GL_MakeCurrent(impl_->window, impl_->context);
+  glFinish();
+}
 
 std::string Frontend::glDescription() const {
   if (!impl_->context) return {};

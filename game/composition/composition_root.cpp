@@ -94,7 +94,7 @@ void CompositionRoot::OnMainPlayerRegistered(IPlayerControl* player) {
         if (auto* step = dynamic_cast<LevelStep*>(action->ActionRuntimeInstance())) step->CheckReferences();
   } catch (const engine::ContentError& error) {
     engine::Log::error("CompositionRoot: the level cannot start: {0}", error.what());
-    world().reportFault(std::string("the level cannot start: ") + error.what());
+    world().reportContentError(std::string("the level cannot start: ") + error.what());
     if (levelActor) levelActor->setEnabled(false);
     return;
   }

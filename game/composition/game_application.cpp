@@ -3,8 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -29,6 +31,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/ui/ui_system.h"
+#include "game/composition/flow_control.h"
 #include "game/composition/game_types.h"
 #include "game/composition/usage_error.h"
 #include "engine/di/container.h"
@@ -36,6 +39,20 @@
 #include "game/data/game_data_control.h"
 
 namespace game {
+namespace {
+
+// Finds out at start, not after the whole run, that an output file cannot be written.
+void checkWritable(const std::filesystem::path& file, const char* what) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(file, ec);
+  std::FILE* probe = std::fopen(file.c_str(), "ab");
+  if (!probe)
+    throw std::runtime_error(std::string("cannot write the ") + what + " " + file.string() + ": " + std::strerror(errno));
+  std::fclose(probe);
+  if (!existed) std::filesystem::remove(file, ec);
+}
+
+}  // namespace
 
 GameApplication::GameApplication(GameOptions options) : options_(std::move(options)) {
   if (options_.dataDir.empty()) options_.dataDir = engine::defaultDataDir();
@@ -49,6 +66,7 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   }
   if (!std::filesystem::is_directory(options_.contentDir))
     throw std::runtime_error("no content folder at " + options_.contentDir.string());
+  if (!options_.screenshotFile.empty()) checkWritable(options_.screenshotFile, "screenshot");
 
   registerGameTypes();
   engine::ProjectSettings settings = engine::loadProjectSettings(options_.contentDir);
@@ -59,11 +77,29 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   ws.fixedDeltaTime = settings.fixedDeltaTime;
   ws.seed = options_.seed;
   world_ = std::make_unique<engine::World>(ws);
-  gameData_ = startGameData(*world_, options_.dataDir);
+  if (options_.firstScene.empty()) {
+    // The content check goes on without the data services when their assets are broken
+    // (it reports those files itself) and without injection, which only playing needs.
+    try {
+      gameData_ = startGameData(*world_, options_.dataDir);
+    } catch (const std::exception& ex) {
+      bootError_ = ex.what();
+    }
+  } else {
+    gameData_ = startGameData(*world_, options_.dataDir);
+  }
   if (!options_.levelId.empty()) ChooseLevel(options_.levelId);
-  installSystems();
+  if (options_.firstScene.empty()) {
+    try {
+      installSystems();
+    } catch (const std::exception& ex) {
+      bootError_ += (bootError_.empty() ? "" : "\n") + std::string(ex.what());
+    }
+  } else {
+    installSystems();
+  }
   openFrontend();
-  world_->scenes().loadScene(options_.firstScene, engine::LoadSceneMode::Single);
+  if (!options_.firstScene.empty()) world_->scenes().loadScene(options_.firstScene, engine::LoadSceneMode::Single);
 }
 
 void GameApplication::ChooseLevel(const std::string& id) {
@@ -100,8 +136,10 @@ void GameApplication::installSystems() {
   engine::installPhysics(world);
   engine::installNavigation(world);
   engine::SdkServices::install(world, engine::parseAdMode(options_.ads));
-  MasterMonoInstaller master(gameData_);
-  engine::installInjection(world, {[&master](engine::Container& c) { master.InstallBindings(c); }});
+  if (gameData_.gameDataControl) {
+    MasterMonoInstaller master(gameData_);
+    engine::installInjection(world, {[&master](engine::Container& c) { master.InstallBindings(c); }});
+  }
   if (!options_.scriptFile.empty()) {
     auto steps = engine::loadInputScript(options_.scriptFile);
     world.addSystem<engine::InputScriptPlayer>(world, std::move(steps),
@@ -143,21 +181,6 @@ void GameApplication::openFrontend() {
 void GameApplication::runFrame() {
   if (frontend_) frontend_->pumpEvents(*windowInput_);
   world_->runFrame(options_.frameTime);
-  if (std::string fault = world_->takeFault(); !fault.empty()) {
-    // A level whose content cannot run: a headless run fails with the message; a
-    // window says so and goes back to the menu (nothing saved is touched).
-    if (!windowed_) throw std::runtime_error(fault);
-    engine::Log::error("{0}; back to the menu", fault);
-    backToMenu_ = true;
-  }
-  if (backToMenu_) {
-    // The flow takes the request once the loading it is busy with has finished.
-    auto& flow = engine::ProjectContext::of(*world_)->resolve<FlowControl>();
-    if (!flow.gameRunProcess) {
-      flow.RunGameOverProcess();
-      backToMenu_ = false;
-    }
-  }
   // A window shows every frame; an offscreen surface draws only when a screenshot is
   // taken, so a scripted run with a screenshot costs one drawn frame.
   if (windowed_) frontend_->draw(*world_);
@@ -167,6 +190,34 @@ bool GameApplication::saveScreenshot(const std::filesystem::path& file) {
   if (!frontend_) return false;
   if (!windowed_) frontend_->draw(*world_);
   return frontend_->saveScreenshot(file.string());
+}
+
+void GameApplication::handleContentErrors() {
+  const std::vector<std::string> errors = world_->takeContentErrors();
+  if (errors.empty()) return;
+  std::string text;
+  for (const auto& e : errors) text += (text.empty() ? "" : "\n") + e;
+  // A designer's check and CI rely on a broken level failing the run.
+  if (!windowed_) throw std::runtime_error(text);
+  frontend_->showError("Marionette: content error", text);
+  // A scene that failed to load has sent the player to the menu already; a component
+  // that failed to start leaves a broken level, which the player leaves for the menu.
+  engine::Container* context = engine::ProjectContext::of(*world_);
+  FlowControl* flow = context ? context->tryResolve<FlowControl>() : nullptr;
+  if (flow && !world_->scenes().getSceneByName(flow->mainMenuScene)) flow->RunGameOverProcess();
+}
+
+void GameApplication::checkOutputs() {
+  auto* log = static_cast<engine::FileLogSink*>(fileSink_.get());
+  if (log && log->failed()) throw std::runtime_error("cannot write the log file " + options_.logFile.string() + " (is the disk full?)");
+  if (trace_ && !trace_->flushed())
+    throw std::runtime_error("cannot write the trace file " + options_.traceFile.string() + " (is the disk full?)");
+}
+
+void GameApplication::drawFrame() {
+  if (!frontend_) return;
+  frontend_->draw(*world_);
+  frontend_->waitForDrawing();
 }
 
 uint64_t GameApplication::framesDrawn() const { return frontend_ ? frontend_->framesDrawn() : 0; }
@@ -224,6 +275,8 @@ int GameApplication::run() {
   }
   for (uint64_t i = 0; i < limit && !world_->quitRequested() && !stopRequested.load(); ++i) {
     runFrame();
+    handleContentErrors();
+    if (i % 60 == 0) checkOutputs();
     if (paced) {
       deadline += frameLength;
       const auto now = Clock::now();
@@ -231,6 +284,7 @@ int GameApplication::run() {
       else if (now - deadline > frameLength * 10) deadline = now;  // fell far behind: do not race to catch up
     }
   }
+  checkOutputs();
   finishFrontend();
   return 0;
 }

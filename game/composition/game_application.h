@@ -31,6 +31,8 @@ class GameApplication {
   TraceWriter* trace() { return trace_.get(); }
   GameData& gameData() { return gameData_; }
   const GameOptions& options() const { return options_; }
+  // Without a first scene (the content check): why the data services could not start, if they could not.
+  const std::string& bootError() const { return bootError_; }
 
   void runFrame();
   void runFrames(uint64_t count);
@@ -41,6 +43,9 @@ class GameApplication {
   bool saveScreenshot(const std::filesystem::path& file);
   bool drawing() const { return frontend_ != nullptr; }
   uint64_t framesDrawn() const;
+  // Draws the current frame now and waits until it is drawn (benchmarks).
+  void drawFrame();
+  engine::Frontend* frontend() { return frontend_.get(); }
 
   // Runs to the frame or time limit, or until quit; returns the exit code. Windowed
   // runs keep the same fixed frame time and wait for real time to catch up. A headless
@@ -61,6 +66,11 @@ class GameApplication {
   // Opens the window (or an offscreen surface for screenshots) when there is a use for it.
   void openFrontend();
   void finishFrontend();
+  // Throws when the log or the trace file could not be written (a full disk).
+  void checkOutputs();
+  // Content errors reported during the frame: thrown (exit 1) without a window, shown
+  // in a dialog with a window (and the player taken back to the menu).
+  void handleContentErrors();
 
   GameOptions options_;
   std::shared_ptr<engine::LogSink> stderrSink_;
@@ -71,7 +81,7 @@ class GameApplication {
   std::unique_ptr<engine::Frontend> frontend_;
   std::unique_ptr<engine::FrontendInputSink> windowInput_;
   bool windowed_ = false;
-  bool backToMenu_ = false;
+  std::string bootError_;
 };
 
 }  // namespace game

@@ -55,8 +55,12 @@ engine::Json TraceWriter::frameRecord() const {
 void TraceWriter::writeFrame() {
   if (!file_) return;
   const std::string text = frameRecord().dump();
-  std::fputs(text.c_str(), file_);
-  std::fputc('\n', file_);
+  if (std::fputs(text.c_str(), file_) == EOF || std::fputc('\n', file_) == EOF) failed_ = true;
+}
+
+bool TraceWriter::flushed() {
+  if (file_ && std::fflush(file_) != 0) failed_ = true;
+  return !failed_;
 }
 
 }  // namespace game

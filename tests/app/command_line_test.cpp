@@ -49,6 +49,13 @@ TEST(CommandLine, RejectsBadUsage) {
       {{"--seed", "1.5"}, "--seed needs"},
       {{"--ads", "maybe"}, "--ads takes"},
       {{"--data-dir", "--headless"}, "--data-dir needs"},
+      {{"--data-dir", ""}, "--data-dir needs"},
+      {{"--log", ""}, "--log needs"},
+      {{"--seconds", "1e308"}, "--seconds needs"},
+      {{"--seconds", "1e20"}, "--seconds needs"},
+      {{"--seconds", "inf"}, "--seconds needs"},
+      {{"--frame-time", "1e-300"}, "--frame-time needs"},
+      {{"--frame-time", "0.00001"}, "--frame-time needs"},
       {{"--level"}, "--level needs"},
   };
   for (const auto& c : cases) {
@@ -75,6 +82,29 @@ TEST(Executable, RunsHeadlessForAFixedNumberOfFrames) {
   testing_support::TempDir data("marionette-data");
   auto [code, err] = runGame("--headless --frames 60 --data-dir " + data.path().string());
   EXPECT_EQ(code, 0) << err;
+}
+
+TEST(Executable, OutputsThatCannotBeWrittenFailTheRun) {
+  testing_support::TempDir data("marionette-data");
+  const std::string base = "--headless --frames 90 --data-dir " + data.path().string();
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      // A full disk: every write fails.
+      {" --log /dev/full --script " + (std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content/Scripts/menu-to-level.json").string(),
+       "cannot write the log file /dev/full"},
+      {" --trace /dev/full", "cannot write the trace file /dev/full"},
+      // Found at start, before any frame is played.
+      {" --screenshot " + data.path().string() + "/no/such/folder/out.png", "cannot write the screenshot"},
+      {" --script " + data.path().string(), "cannot read the input script: Is a directory"},
+  };
+  for (const auto& c : cases) {
+    auto [code, err] = runGame(base + c.args);
+    EXPECT_EQ(code, 1) << c.args << ": " << err;
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.args << ": " << err;
+  }
 }
 
 TEST(Executable, UnknownLevelIdIsBadUsageListingTheKnownIdsAndKeepsTheSavedLevel) {
@@ -139,6 +169,64 @@ TEST(Executable, ALevelStepWithAWrongSceneReferenceFailsTheLevelStartNamingGraph
     const std::string saved = data.read("GameData/Data/PlayerPrefsData/PlayerPrefsData.json");
     EXPECT_NE(saved.find("\"currentLevel\": \"Level1\""), std::string::npos) << "nothing saved is lost";
   }
+}
+
+TEST(Executable, ABrokenLevelSceneLoadedAfterTheMenuFailsAHeadlessRun) {
+  const auto shipped = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
+  const std::string script = (shipped / "Scripts/menu-to-level.json").string();
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Scenes/Level1.json", R"({"objects": [{"name": "Ramp", "components": [{"type": "Rigidbody", "mas": 2}]}]})",
+       "scene 'Level1' failed to load: Scenes/Level1.json: object 'Ramp', component 'Rigidbody', field 'mas': unknown field"},
+      {"Scenes/Level1.json", R"({"objects": [{"name": "Ramp", "template": "Templates/Gone.json"}]})",
+       "scene 'Level1' failed to load: Scenes/Level1.json: object 'Ramp', field 'template': Templates/Gone.json: file not found"},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir content("marionette-content");
+    std::filesystem::copy(shipped, content.path(), std::filesystem::copy_options::recursive);
+    content.write(c.file, c.text);
+    testing_support::TempDir data("marionette-data");
+    auto [code, err] = runGame("--headless --seconds 5 --script " + script + " --content " + content.path().string() +
+                               " --data-dir " + data.path().string());
+    EXPECT_EQ(code, 1) << err;
+    EXPECT_NE(err.find(std::string("marionette: ") + c.message), std::string::npos) << err;
+  }
+}
+
+TEST(Executable, CheckLoadsEveryAssetAndPrintsEveryError) {
+  const auto shipped = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
+  testing_support::TempDir content("marionette-content");
+  std::filesystem::copy(shipped, content.path(), std::filesystem::copy_options::recursive);
+  {
+    auto [code, err] = runGame("--check --content " + content.path().string());
+    EXPECT_EQ(code, 0) << err;
+  }
+  const std::pair<const char*, const char*> broken[] = {
+      {"Scenes/Level1.json", R"({"objects": [{"name": "Ramp", "components": [{"type": "Rigidbody", "mas": 2}]}]})"},
+      {"Templates/Loop.json", R"({"object": {"name": "L", "children": [{"template": "Templates/Loop.json"}]}})"},
+      {"Graphs/Broken.json", R"({"class": "LevelGraph", "nodes": [{"id": 3}]})"},
+      {"Animation/Puppet/Clips/Bad.json", R"({"length": "long", "curves": []})"},
+      {"Scripts/bad.json", R"([{"at": -1, "down": [0, 0]}])"},
+      {"Resources/LevelAssets/Level99_Bad.json", R"({"type": "LevelAsset", "_id": 5})"},
+      {"Settings/sdk.json", R"({"ads": 3})"},
+  };
+  for (const auto& [file, text] : broken) content.write(file, text);
+  auto [code, err] = runGame("--check --content " + content.path().string());
+  EXPECT_EQ(code, 1);
+  const char* messages[] = {
+      "Scenes/Level1.json: object 'Ramp', component 'Rigidbody', field 'mas': unknown field",
+      "Templates/Loop.json: object 'L/Object', field 'template': the template includes itself",
+      "Graphs/Broken.json",
+      "Animation/Puppet/Clips/Bad.json",
+      "Scripts/bad.json: step 0",
+      "Resources/LevelAssets/Level99_Bad.json",
+      "Settings/sdk.json",
+  };
+  for (const char* message : messages) EXPECT_NE(err.find(message), std::string::npos) << message << "\n" << err;
 }
 
 TEST(Executable, MisspeltFieldFailsNamingFileObjectComponentAndField) {

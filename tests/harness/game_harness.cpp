@@ -11,6 +11,8 @@ std::filesystem::path shippedContent() { return std::filesystem::path(MARIONETTE
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) {
+  if (!options.dataTemplate.empty())
+    std::filesystem::copy(options.dataTemplate, data_.path(), std::filesystem::copy_options::recursive);
   game::GameOptions o;
   o.headless = true;
   o.contentDir = options.contentDir;

@@ -29,8 +29,6 @@ class GameHarness {
     std::filesystem::path scriptFile;
     // When set, the game opens an offscreen surface; each screenshot draws the current frame.
     std::filesystem::path screenshotFile;
-    // One JSON line per frame (as --trace writes).
-    std::filesystem::path traceFile;
     // Play starts the level with this id (as --level does).
     std::string levelId;
     // When set, the current level is played in this scene instead of its own (a test
@@ -38,6 +36,10 @@ class GameHarness {
     std::string levelScene;
     // Runs on the empty data folder before the game starts (saved progress to start from).
     std::function<void(const std::filesystem::path&)> prepareData;
+    // When set, the fresh data folder starts as a copy of this folder (saved progress).
+    std::filesystem::path dataTemplate;
+    // When set, the per-frame trace is written here.
+    std::filesystem::path traceFile;
   };
   GameHarness();
   explicit GameHarness(Options options);
