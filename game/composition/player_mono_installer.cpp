@@ -1,5 +1,7 @@
 #include "game/composition/player_mono_installer.h"
 
+#include <stdexcept>
+
 #include "engine/di/container.h"
 #include "game/composition/service_locators.h"
 #include "game/puppet/attributes_control.h"
@@ -9,15 +11,23 @@
 
 namespace game {
 
-void PlayerMonoInstaller::Install(engine::Container& container) {
+PlayerMonoInstaller::Body PlayerMonoInstaller::RealBody() {
+  return {&PuppetBodyInstaller::BindAnimation, &PuppetBodyInstaller::BindRagdoll};
+}
+
+void PlayerMonoInstaller::Install(engine::Container& container) { Install(container, RealBody()); }
+
+void PlayerMonoInstaller::Install(engine::Container& container, const Body& body) {
+  if (!body.animation || !body.ragdoll) throw std::invalid_argument("PlayerMonoInstaller: a body row has no binding");
   container.createObject("Controls");
-  PuppetBodyInstaller::Install(container);
 
   container.bind<PlayerControl>().fromMethod(
       [](engine::Container& c) -> PlayerControl* { return &c.root()->addComponent<PlayerControl>(); });
   container.bind<IAttributesControl>().to<AttributesControl>().fromNewComponentOnNewObject("Controls");
   container.bind<ICollisionControl>().to<CollisionControl>().fromNewComponentOnRoot();
+  body.animation(container);
   container.bind<IServiceLocators>().to<ServiceLocators>().fromNewComponentOnNewObject("Controls");
+  body.ragdoll(container);
 
   // Last: every component exists, so the hub's optional references can all be filled.
   container.bind<IPlayerControl>().to<PlayerControl>().fromMethod([](engine::Container& c) -> PlayerControl* {

@@ -2,9 +2,10 @@
 // A small real character scene for the hub tests: a world with physics, a scene
 // container with the players registry and the character factory, a character
 // description "Bob" whose model has two body parts with CollisionBinders, sockets, a
-// bump holder and a height holder, and recording stand-ins for the character
-// components that are not built yet (animation, ragdoll, interaction) bound in the
-// scene container, where the hub's optional lookups find them.
+// bump holder and a height holder, and recording stand-ins for the character's
+// animation and ragdoll (in each character's container) and for the interaction
+// component that is not built yet (in the scene container, where the hub's optional
+// lookup finds it).
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/di/container.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
+#include "game/composition/player_mono_installer.h"
 #include "game/composition/players_manager.h"
 #include "game/objects/i_carriable.h"
 #include "game/objects/i_pickable.h"
@@ -199,16 +201,30 @@ inline CharacterFixture::CharacterFixture() : world(detail::settings()), physics
   scene->setScene(world.activeScene());
   scene->setName("scene");
   scene->bind<game::PlayersManager>().fromNewComponentOnNewObject();
-  game::PlayerControl::Factory::Bind(*scene, 0, true);
-  scene->bind<game::IAnimationControl>().to<RecordingAnimation>().fromNewComponentOnNewObject();
-  scene->bind<game::IRagdollControl>().to<RecordingRagdoll>().fromNewComponentOnNewObject();
+  // Each character gets its own recording animation and ragdoll in its container, as
+  // it gets the real ones; `animation` and `ragdoll` are the last character's.
+  game::PlayerMonoInstaller::Body body;
+  body.animation = [this](engine::Container& c) {
+    c.bind<game::IAnimationControl>().to<RecordingAnimation>().fromMethod([this](engine::Container& cc) {
+      auto& made = cc.addComponentInjected<RecordingAnimation>(cc.createObject("RecordingAnimation", "Controls"));
+      made.journal = &journal;
+      animation = &made;
+      return &made;
+    });
+  };
+  body.ragdoll = [this](engine::Container& c) {
+    c.bind<game::IRagdollControl>().to<RecordingRagdoll>().fromMethod([this](engine::Container& cc) {
+      auto& made = cc.addComponentInjected<RecordingRagdoll>(cc.createObject("RecordingRagdoll", "Controls"));
+      made.journal = &journal;
+      ragdoll = &made;
+      return &made;
+    });
+  };
+  game::PlayerControl::Factory::Bind(*scene, 0, true,
+                                     [body](engine::Container& c) { game::PlayerMonoInstaller::Install(c, body); });
   scene->bind<game::IInteractionControl>().to<RecordingInteraction>().fromNewComponentOnNewObject();
   scene->build();
-  animation = dynamic_cast<RecordingAnimation*>(&scene->resolve<game::IAnimationControl>());
-  ragdoll = dynamic_cast<RecordingRagdoll*>(&scene->resolve<game::IRagdollControl>());
   interaction = dynamic_cast<RecordingInteraction*>(&scene->resolve<game::IInteractionControl>());
-  animation->journal = &journal;
-  ragdoll->journal = &journal;
   players = &scene->resolve<game::PlayersManager>();
   factory = &scene->resolve<game::PlayerControl::Factory>();
 
