@@ -83,6 +83,7 @@ void GameApplication::installSystems() {
   engine::installNavigation(world);
   engine::SdkServices::install(world, engine::parseAdMode(options_.ads));
   MasterMonoInstaller master(gameData_);
+  master.attributionSdkTemplate = world.assets().load<engine::ObjectTemplate>("Templates/AttributionSdk.json");
   engine::installInjection(world, {[&master](engine::Container& c) { master.InstallBindings(c); }});
   if (!options_.scriptFile.empty()) {
     auto steps = engine::loadInputScript(options_.scriptFile);

@@ -154,3 +154,17 @@ TEST(EscapeKey, LeavesTheLevelForTheMenu) {
 }
 
 }  // namespace
+
+#include "game/services/attribution_sdk.h"
+
+namespace {
+
+TEST(ProjectServices, TheAttributionSdkStartsInsideACopyOfItsTemplate) {
+  testing_support::GameHarness game;
+  auto& sdk = engine::ProjectContext::of(game.world())->resolve<game::AttributionSdk>();
+  EXPECT_TRUE(sdk.Started());
+  EXPECT_EQ(sdk.object().name(), "AttributionSdk(Clone)");
+  EXPECT_EQ(game.log().count("AttributionSdk: started (stand-in, nothing is sent)"), 1u);
+}
+
+}  // namespace
