@@ -164,6 +164,24 @@ TEST_F(PuppetScenario, AHardHitByACollisionDamagerStaggersIt) {
   EXPECT_GT(LowestHeadOver(3), kStandingHead);
 }
 
+TEST_F(PuppetScenario, ADamageStaggersTheBodyBeforeItsSpinePushSoThePushIsIgnored) {
+  // The real chain: CharacterHealth staggers, then asks for the push, and a staggered
+  // body takes no spine push.
+  scene.RunSeconds(1);
+  auto* health = body.hips->getComponent<game::CharacterHealth>();
+  ASSERT_NE(health, nullptr);
+  engine::SceneObject* spinePart = body.hips->findDeep("Spine1");
+  ASSERT_NE(spinePart, nullptr);
+  engine::Rigidbody* spine = spinePart->getComponent<engine::Rigidbody>();
+  ASSERT_NE(spine, nullptr);
+  ASSERT_FALSE(body.physics->IsStaggered());
+  const engine::Vector3 before = spine->velocity();
+  health->Damage(1, nullptr, engine::Collision{}, {0, 0, -90});
+  EXPECT_TRUE(body.physics->IsStaggered());
+  EXPECT_EQ(health->health, 9);
+  EXPECT_EQ(spine->velocity(), before);
+}
+
 TEST_F(PuppetScenario, HealthAtZeroStartsDyingThenDiesWhenTheDyingClipEnds) {
   std::vector<std::string> events;
   double startedAt = -1, diedAt = -1;
