@@ -46,10 +46,10 @@ PARTS = [
     ("Head", "Spine2", (0.0, 1.38, 0.0), 3.0, ("capsule", (0, 0.14, 0.01), 0.10, 0.27)),
     ("LeftArm", "Spine2", (-0.23, 1.34, 0.0), 3.0, ("capsule", (0, -0.15, 0), 0.05, 0.30)),
     ("LeftForeArm", "LeftArm", (-0.23, 1.04, 0.0), 2.5, ("capsule", (0, -0.13, 0), 0.045, 0.26)),
-    ("LeftHand", "LeftForeArm", (-0.23, 0.78, 0.0), 2.0, ("box", (0, -0.07, 0.01), (0.05, 0.14, 0.09))),
+    ("LeftArmHand", "LeftForeArm", (-0.23, 0.78, 0.0), 2.0, ("box", (0, -0.07, 0.01), (0.05, 0.14, 0.09))),
     ("RightArm", "Spine2", (0.23, 1.34, 0.0), 3.0, ("capsule", (0, -0.15, 0), 0.05, 0.30)),
     ("RightForeArm", "RightArm", (0.23, 1.04, 0.0), 2.5, ("capsule", (0, -0.13, 0), 0.045, 0.26)),
-    ("RightHand", "RightForeArm", (0.23, 0.78, 0.0), 2.0, ("box", (0, -0.07, 0.01), (0.05, 0.14, 0.09))),
+    ("RightArmHand", "RightForeArm", (0.23, 0.78, 0.0), 2.0, ("box", (0, -0.07, 0.01), (0.05, 0.14, 0.09))),
     ("LeftUpLeg", "Hips", (-0.10, 0.86, 0.0), 3.6, ("capsule", (0, -0.21, 0), 0.065, 0.42)),
     ("LeftLeg", "LeftUpLeg", (-0.10, 0.44, 0.0), 3.0, ("capsule", (0, -0.18, 0), 0.055, 0.36)),
     ("LeftFoot", "LeftLeg", (-0.10, 0.08, 0.0), 2.5, ("box", (0, -0.045, 0.05), (0.10, 0.07, 0.22))),
@@ -69,8 +69,8 @@ LIMITS = {
     "RightArm": (-150, 60, 70, 100),
     "LeftForeArm": (-140, 5, 60, 5),
     "RightForeArm": (-140, 5, 60, 5),
-    "LeftHand": (-60, 60, 30, 40),
-    "RightHand": (-60, 60, 30, 40),
+    "LeftArmHand": (-60, 60, 30, 40),
+    "RightArmHand": (-60, 60, 30, 40),
     "LeftUpLeg": (-110, 40, 35, 45),
     "RightUpLeg": (-110, 40, 35, 45),
     "LeftLeg": (-5, 140, 5, 5),
@@ -272,8 +272,8 @@ def skeleton_path(name):
     return part_path(name).replace(MODEL_NAME + "/", MODEL_NAME + "/Animated/", 1)
 
 
-IK_BONES = {"LeftArm": "LeftShoulderIK", "LeftForeArm": "LeftElbowIK", "LeftHand": "LeftWristIK",
-            "RightArm": "RightShoulderIK", "RightForeArm": "RightElbowIK", "RightHand": "RightWristIK"}
+IK_BONES = {"LeftArm": "LeftShoulderIK", "LeftForeArm": "LeftElbowIK", "LeftArmHand": "LeftWristIK",
+            "RightArm": "RightShoulderIK", "RightForeArm": "RightElbowIK", "RightArmHand": "RightWristIK"}
 
 
 def ik_path(part):
@@ -321,6 +321,34 @@ def skin(part):
             "components": [{"type": "MeshRenderer", "mesh": mesh, "color": skin_colour(name)}]}
 
 
+# The face on the front (+z) of the head: two googly eyes, a white each with a pupil
+# that swings on a GooglyEyeFakeJoint as the head moves, and a mouth. Placed on the
+# head capsule's surface (radius 0.1 around (0, 0.14, 0.01)); drawn only.
+EYE_HEIGHT, EYE_SPREAD, EYE_SIZE, PUPIL_SIZE = 0.19, 0.045, 0.07, 0.034
+
+
+def face():
+    def shape(name, mesh, position, scale, colour, extra=None, children=None):
+        obj = {"name": name, "layer": "Character", "position": r(position), "scale": r(scale),
+               "components": ([{"type": "MeshRenderer", "mesh": mesh, "color": colour}] if mesh else []) + (extra or [])}
+        if children:
+            obj["children"] = children
+        return obj
+
+    eyes = []
+    for side, x in (("Left", -EYE_SPREAD), ("Right", EYE_SPREAD)):
+        # The pupil hangs below the middle of a pivot that turns about the eye's axis.
+        pupil = shape(side + "Pupil", "sphere", [0, -0.25, 0.3], [PUPIL_SIZE / EYE_SIZE, PUPIL_SIZE / EYE_SIZE, 0.3],
+                      "#15151A")
+        pivot = shape(side + "PupilPivot", None, [0, 0, 0.2], [1, 1, 1],
+                      None, [{"type": "GooglyEyeFakeJoint", "_velocityFromForceM": 50, "_damping": 1.5,
+                              "_gravityLerp": 19}], [pupil])
+        eyes.append(shape(side + "Eye", "sphere", [x, EYE_HEIGHT, 0.095], [EYE_SIZE, EYE_SIZE, 0.03], "#FFFFFF",
+                          children=[pivot]))
+    mouth = shape("Mouth", "box", [0, 0.105, 0.102], [0.05, 0.008, 0.01], "#8A3B2E")
+    return eyes + [mouth]
+
+
 def physical_part(part, inertia, ignore, by_name, children):
     name, parent, pivot, mass, collider = part
     local = pivot if parent is None else sub(pivot, by_name[parent][2])
@@ -353,7 +381,8 @@ def physical_part(part, inertia, ignore, by_name, children):
     if ignore[name]:
         comps.append({"type": "IgnoreAllCollidersOnObjects",
                       "otherObjects": [ref(part_path(o)) for o in ignore[name]], "ignoreAllChildColliders": False})
-    obj = {"name": name, "layer": "Character", "position": r(local), "components": comps, "children": [skin(part)]}
+    obj = {"name": name, "layer": "Character", "position": r(local), "components": comps,
+           "children": [skin(part)] + (face() if name == "Head" else [])}
     for c in children[name]:
         obj["children"].append(physical_part(by_name[c], inertia, ignore, by_name, children))
     return obj
@@ -371,9 +400,11 @@ def add_extras(obj, by_name):
         return None
 
     for side in ("Left", "Right"):
-        hand = find(obj, side + "Hand")
+        hand = find(obj, side + "ArmHand")
         hand["children"].append({"name": side + "HandSocket", "layer": "Character", "position": [0, -0.09, 0.03],
                                  "components": [{"type": "SimpleLocator"}]})
+        # The hand's grab: joins it to a touched attachable with a breakable fixed joint.
+        hand["components"].append({"type": "AttachToObject", "_attachedHand": 0 if side == "Left" else 1})
         foot = find(obj, side + "Foot")
         # 0.05 above the sole, so that a downward ray starts above the floor.
         foot["children"].append({"name": side + " Leg_end", "layer": "Character", "position": [0, -0.03, 0.05]})
@@ -387,9 +418,9 @@ def add_extras(obj, by_name):
     for side in ("Left", "Right"):
         shoulder = by_name[side + "Arm"][2]
         elbow = by_name[side + "ForeArm"][2]
-        wrist = by_name[side + "Hand"][2]
+        wrist = by_name[side + "ArmHand"][2]
         chain_names = [side + "ShoulderIK", side + "ElbowIK", side + "WristIK"]
-        bones = [ref(ik_path(side + p)) for p in ("Arm", "ForeArm", "Hand")]
+        bones = [ref(ik_path(side + p)) for p in ("Arm", "ForeArm", "ArmHand")]
         target_name = side + "ArmIKTarget"
         rig["children"].append({
             "name": chain_names[0], "layer": "Character", "position": r(sub(shoulder, chest_pivot)),

@@ -2,6 +2,7 @@
 // One run of the game: the world with its systems, the first scene, the frame loop.
 // The executable and the scenario tests boot the game the same way.
 #include <memory>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -55,9 +56,13 @@ class GameApplication {
 
  private:
   void installSystems();
+  // Makes the level with that id current; an unknown id is a UsageError listing the ids.
+  void ChooseLevel(const std::string& id);
   // Opens the window (or an offscreen surface for screenshots) when there is a use for it.
   void openFrontend();
   void finishFrontend();
+  // Throws when the log or the trace file could not be written (a full disk).
+  void checkOutputs();
 
   GameOptions options_;
   std::shared_ptr<engine::LogSink> stderrSink_;

@@ -6,11 +6,14 @@
 //   IAttributesControl                 AttributesControl on a new object under "Controls"
 //   ICollisionControl                  CollisionControl on the root
 //   IAnimationControl                  AnimationControl under "Controls"
-//   IServiceLocators                   ServiceLocators on a new object under "Controls"
+//   IViewControl                       ViewControl under "Controls"
+//   IServiceLocators                   ServiceLocators under "Controls"
 //   IRagdollControl                    DevezOrizRagdollControl under "Controls"
+//   IAttachControl                     AttachControl under "Controls"
+//   IInteractionControl                InteractionControl under "Controls"
 //   IPlayerControl                     the hub again, now injected
-// The view, attach and interaction components join here, each on a new object under
-// "Controls", once they exist; the hub takes each optionally.
+// Every row binds in the character's own container, so a binding of the same contract
+// in a scene is never shared by the characters.
 //
 // The components refer back to the hub (they inject the PlayerControl contract) and
 // the hub refers to them, so the hub is added to the root uninjected first and its
@@ -25,13 +28,14 @@ namespace game {
 
 class PlayerMonoInstaller {
  public:
-  // How the animation and ragdoll rows are bound; a test rig puts stand-ins there, in
-  // the character's own container like the real ones.
+  // How the animation, ragdoll and interaction rows are bound; a test rig puts
+  // stand-ins there, in the character's own container like the real ones.
   struct Body {
     std::function<void(engine::Container&)> animation;
     std::function<void(engine::Container&)> ragdoll;
+    std::function<void(engine::Container&)> interaction;
   };
-  // The real animation and ragdoll components.
+  // The real animation, ragdoll and interaction components.
   static Body RealBody();
 
   static void Install(engine::Container& container);

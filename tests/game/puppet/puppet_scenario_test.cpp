@@ -242,13 +242,13 @@ TEST(PuppetSpawn, EachCharacterMakesItsOwnBodyComponentsInTheInstallersOrder) {
   }
   EXPECT_NE(first._animationControl.get(), second._animationControl.get());
   EXPECT_NE(first._ragdollControl.get(), second._ragdollControl.get());
-  // Made in the installer's order: attributes, animation, locators, ragdoll.
+  // Made in the installer's order.
   engine::SceneObject* controls = first.object().find("Controls");
   ASSERT_NE(controls, nullptr);
   std::vector<std::string> names;
   for (size_t i = 0; i < controls->childCount(); ++i) names.push_back(controls->child(i).name());
-  EXPECT_EQ(names, (std::vector<std::string>{"AttributesControl", "AnimationControl", "ServiceLocators",
-                                             "DevezOrizRagdollControl"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"AttributesControl", "AnimationControl", "ViewControl", "ServiceLocators",
+                                             "DevezOrizRagdollControl", "AttachControl", "InteractionControl"}));
 }
 
 // Two runs of the same inputs on the same seed give bit-identical bodies.

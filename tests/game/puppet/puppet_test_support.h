@@ -3,9 +3,7 @@
 // container with the players registry and the character factory, a character
 // description "Bob" whose model has two body parts with CollisionBinders, sockets, a
 // bump holder and a height holder, and recording stand-ins for the character's
-// animation and ragdoll (in each character's container) and for the interaction
-// component that is not built yet (in the scene container, where the hub's optional
-// lookup finds it).
+// animation, ragdoll and interaction components (in each character's container).
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,8 +199,8 @@ inline CharacterFixture::CharacterFixture() : world(detail::settings()), physics
   scene->setScene(world.activeScene());
   scene->setName("scene");
   scene->bind<game::PlayersManager>().fromNewComponentOnNewObject();
-  // Each character gets its own recording animation and ragdoll in its container, as
-  // it gets the real ones; `animation` and `ragdoll` are the last character's.
+  // Each character gets its own recording animation, ragdoll and interaction in its
+  // container, as it gets the real ones; the pointers are the last character's.
   game::PlayerMonoInstaller::Body body;
   body.animation = [this](engine::Container& c) {
     c.bind<game::IAnimationControl>().to<RecordingAnimation>().fromMethod([this](engine::Container& cc) {
@@ -220,11 +218,16 @@ inline CharacterFixture::CharacterFixture() : world(detail::settings()), physics
       return &made;
     });
   };
+  body.interaction = [this](engine::Container& c) {
+    c.bind<game::IInteractionControl>().to<RecordingInteraction>().fromMethod([this](engine::Container& cc) {
+      auto& made = cc.addComponentInjected<RecordingInteraction>(cc.createObject("RecordingInteraction", "Controls"));
+      interaction = &made;
+      return &made;
+    });
+  };
   game::PlayerControl::Factory::Bind(*scene, 0, true,
                                      [body](engine::Container& c) { game::PlayerMonoInstaller::Install(c, body); });
-  scene->bind<game::IInteractionControl>().to<RecordingInteraction>().fromNewComponentOnNewObject();
   scene->build();
-  interaction = dynamic_cast<RecordingInteraction*>(&scene->resolve<game::IInteractionControl>());
   players = &scene->resolve<game::PlayersManager>();
   factory = &scene->resolve<game::PlayerControl::Factory>();
 
