@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/frontend/frontend.h"
 #include "engine/input/input.h"
@@ -181,6 +183,48 @@ TEST_F(FrontendTest, DrawsImagesWithTheirFillAndTexts) {
   for (int y = 35; y < 85; ++y)
     for (int x = 10; x < 150; ++x) litAfter += hidden.at(static_cast<float>(x), static_cast<float>(y))[0] > 128 ? 1 : 0;
   EXPECT_EQ(litAfter, 0);
+}
+
+TEST_F(FrontendTest, DrawsASpritePictureTintedByTheImageColourAndWarnsOnceForAMissingOne) {
+  // A 2 x 2 picture: red on the left, blue on the right (rows from the top).
+  const unsigned char pixels[16] = {255, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0, 255, 255};
+  ASSERT_TRUE(stbi_write_png((dir.path() / "pic.png").string().c_str(), 2, 2, 4, pixels, 8));
+  WorldSettings settings;
+  settings.contentDir = dir.path();
+  world = std::make_unique<World>(settings);
+  inputOf(*world).setScreenSize(kWidth, kHeight);
+  SceneObject& canvasObject = world->createObject("Canvas");
+  canvasObject.addComponent<Canvas>();
+  canvasObject.addComponent<RectTransform>();
+  auto add = [&](const char* name, Vector2 position, const std::string& sprite, Color colour) -> Image& {
+    SceneObject& o = world->createObject(name, &canvasObject);
+    auto& r = o.addComponent<RectTransform>();
+    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+    r.anchoredPosition = position;
+    r.sizeDelta = {60, 40};
+    auto& image = o.addComponent<Image>();
+    image.sprite = sprite;
+    image.color = colour;
+    return image;
+  };
+  add("Picture", {10, 10}, "pic.png", Color::white());
+  add("Tinted", {90, 10}, "pic.png", {0.5f, 0.5f, 0.5f, 1});
+  add("Missing", {10, 70}, "nothere.png", Color::green());
+  ScopedLogCapture log;
+  const Png png = drawAndRead();
+  drawAndRead();
+  const unsigned char* left = png.at(20, 30);
+  const unsigned char* right = png.at(60, 30);
+  EXPECT_GT(left[0], 200);
+  EXPECT_LT(left[2], 60);
+  EXPECT_GT(right[2], 200);
+  EXPECT_LT(right[0], 60);
+  EXPECT_NEAR(png.at(100, 30)[0], 128, 25);  // red at half strength
+  // A picture that cannot be read is drawn as the plain rectangle, with one warning.
+  EXPECT_GT(png.at(40, 90)[1], 200);
+  size_t warnings = 0;
+  for (const auto& line : log->lines(LogLevel::Warning)) warnings += line.find("nothere.png") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(warnings, 1u);
 }
 
 struct RecordingSink : FrontendInputSink {
