@@ -167,9 +167,11 @@ void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
     float top = hi.y;
     if (row == 1) top = rect.center().y + blockHeight * 0.5f;
     if (row == 2) top = lo.y + blockHeight;
-    // A soft shadow below and to the right keeps light text readable on light ground.
+    // A soft shadow below and to the right keeps light text readable on light ground;
+    // dark text needs little of it.
     const float drop = std::max(1.0f, size * 0.05f);
-    const Color shadow{0, 0, 0, color.a * 0.45f};
+    const float lightness = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b;
+    const Color shadow{0, 0, 0, color.a * 0.5f * lightness};
     std::vector<GlyphQuad> quads;
     for (int pass = 0; pass < 2; ++pass) {
       const Vector2 offset = pass == 0 ? Vector2{drop, -drop} : Vector2{};
