@@ -221,7 +221,9 @@ class Level {
   }
 
   static constexpr float kStep = 0.01f;  // the shipped fixed step
-  void Frame() { app_->runFrame(); }
+  // Not inlined, so that a profiler can collect the measured frames alone:
+  //   valgrind --tool=callgrind --toggle-collect='*Level::Frame*' ./bench_game_frame ...
+  [[gnu::noinline]] void Frame() { app_->runFrame(); }
   btDiscreteDynamicsWorld& Bullet() { return app_->world().system<engine::PhysicsWorld>()->bullet().world; }
 
  private:
