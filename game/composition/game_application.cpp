@@ -136,6 +136,7 @@ void GameApplication::installSystems() {
   engine::SdkServices::install(world, engine::parseAdMode(options_.ads));
   if (gameData_.gameDataControl) {
     MasterMonoInstaller master(gameData_);
+    master.attributionSdkTemplate = world.assets().load<engine::ObjectTemplate>("Templates/AttributionSdk.json");
     engine::installInjection(world, {[&master](engine::Container& c) { master.InstallBindings(c); }});
   }
   if (!options_.scriptFile.empty()) {

@@ -195,10 +195,10 @@ TEST(Executable, CheckLoadsEveryAssetAndPrintsEveryError) {
 
 TEST(Executable, MisspeltFieldFailsNamingFileObjectComponentAndField) {
   testing_support::TempDir content("marionette-content");
-  // A content folder of its own: the shipped data store and level list, and a menu scene
-  // with a misspelt field.
+  // A content folder of its own: the shipped data store, level list and templates, and a
+  // menu scene with a misspelt field.
   const auto shipped = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
-  for (const char* folder : {"StreamingAssets", "Resources"})
+  for (const char* folder : {"StreamingAssets", "Resources", "Templates"})
     std::filesystem::copy(shipped / folder, content.path() / folder, std::filesystem::copy_options::recursive);
   content.write("Scenes/MainMenu.json", R"({"objects": [
     {"name": "Sign", "children": [
