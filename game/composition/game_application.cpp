@@ -34,6 +34,8 @@
 #include "game/composition/flow_control.h"
 #include "game/composition/game_types.h"
 #include "game/composition/usage_error.h"
+#include "engine/di/container.h"
+#include "game/composition/flow_control.h"
 #include "game/data/game_data_control.h"
 
 namespace game {
