@@ -18,6 +18,8 @@
 #include "game/combat/combat_controller.h"
 #include "game/composition/flow_control.h"
 #include "game/composition/players_manager.h"
+#include "game/puppet/i_body_physics.h"
+#include "game/puppet/player_control.h"
 #include "game/data/i_game_data_control.h"
 #include "game/data/player_prefs_data.h"
 #include "game/objects/hide_quest_action.h"
@@ -204,6 +206,21 @@ TEST_F(InGameInterface, QuestMessagesQueueAndPlayInOrderHideHideShow) {
   EXPECT_TRUE(bar._questActionsQueue.empty());
   EXPECT_EQ(bar._text->text, "C");
   EXPECT_FLOAT_EQ(bar._hintPlate->anchoredPosition.y, game::QuestAction::singleTextPos) << "a text alone rests at 80";
+}
+
+TEST_F(InGameInterface, ABodyThatFallsOffTheWorldIsCaughtAndStandsAgainAtTheRespawnPoint) {
+  Start();
+  game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+  puppet->SetBodyCenter({0, -6, 30});  // below the level, beside the exit
+  const engine::Vector3 respawn = game->world().findObject("Level1/RespawnPoint")->transform().position();
+  ASSERT_TRUE(game->runUntil([&] { return engine::distance(puppet->GetBodyCenter(), respawn) < 1.0f; }, 5));
+  game->runSeconds(1.0);
+  EXPECT_LT(engine::distance(puppet->GetBodyCenter(), respawn), 1.5f) << "it stays on the floor";
+  EXPECT_GT(puppet->GetBodyCenter().y, 0.5f);
+  auto* hub = dynamic_cast<game::PlayerControl*>(puppet);
+  ASSERT_NE(hub, nullptr);
+  EXPECT_FALSE(hub->devezOrizPhysics->IsKnockedOut()) << "stood up, not lying limp";
+  EXPECT_TRUE(game->log().contains("ActorFallAndRespawn: the puppet fell off the level"));
 }
 
 // The level's own hint node (under the hint step), run by the test while the level
