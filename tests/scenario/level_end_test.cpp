@@ -223,6 +223,38 @@ TEST_F(InGameInterface, ABodyThatFallsOffTheWorldIsCaughtAndStandsAgainAtTheResp
   EXPECT_TRUE(game->log().contains("ActorFallAndRespawn: the puppet fell off the level"));
 }
 
+TEST_F(InGameInterface, ATutorialIconShowsTheTutorialPictureAndDisablingTheBarDropsItsQueue) {
+  Start();
+  auto& bar = Component<game::UIHintBarControl>("InGameGUI/InGameHUD/QuestBar");
+  // The first quest line has the icon "tutorial".
+  EXPECT_TRUE(Active("InGameGUI/InGameHUD/QuestBar/Tutorial"));
+  EXPECT_FALSE(Active("InGameGUI/InGameHUD/QuestBar/Icon"));
+  EXPECT_FLOAT_EQ(bar._hintPlate->anchoredPosition.y, game::QuestAction::textWithImagePos);
+  auto& quests = Component<game::QuestControl>("CombatScene/QuestControl");
+  quests.QuestPassed({"A", ""});
+  quests.QuestStart({"B", "Textures/UI/QuestIcon.png"});
+  game->runSeconds(0.9);  // the hide runs
+  bar.setEnabled(false);
+  EXPECT_TRUE(bar._questActionsQueue.empty());
+  const float y = bar._hintPlate->anchoredPosition.y;
+  game->runSeconds(1.5);
+  EXPECT_FLOAT_EQ(bar._hintPlate->anchoredPosition.y, y) << "the slide stopped with the queue";
+}
+
+TEST_F(InGameInterface, AHintOnTheSameObjectTwiceAppendsTheShineOnce) {
+  Start();
+  auto& hints = Component<game::HintControl>("CombatScene/HintControl");
+  engine::SceneObject* button = game->world().findObject("Level1/BridgeButton");
+  auto* cap = game->world().findObject("Level1/BridgeButton/Cap")->getComponent<engine::MeshRenderer>();
+  hints.ShowHint(button, 10);
+  hints.ShowHint(button, 10);
+  EXPECT_EQ(cap->sharedMaterials().size(), 2u);
+  hints.HideHint();
+  EXPECT_EQ(cap->sharedMaterials().size(), 1u) << "hiding gives the renderer its own materials back";
+  hints.HideHint();  // nothing shown: only the arrow is hidden again
+  EXPECT_EQ(cap->sharedMaterials().size(), 1u);
+}
+
 // The level's own hint node (under the hint step), run by the test while the level
 // is still at its first step.
 class HintNode : public InGameInterface {
