@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/di/container.h"
 #include "engine/di/project_context.h"
+#include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
@@ -253,6 +254,18 @@ TEST_F(InGameInterface, AHintOnTheSameObjectTwiceAppendsTheShineOnce) {
   EXPECT_EQ(cap->sharedMaterials().size(), 1u) << "hiding gives the renderer its own materials back";
   hints.HideHint();  // nothing shown: only the arrow is hidden again
   EXPECT_EQ(cap->sharedMaterials().size(), 1u);
+}
+
+TEST_F(InGameInterface, TheLevelsCameraNodeHoldsItsFramingAndRotationEveryFrame) {
+  Start();
+  auto& framing = Component<engine::FollowCamera>("CombatScene/CameraRig");
+  EXPECT_FLOAT_EQ(framing.cameraDistance, 9);
+  EXPECT_EQ(framing.trackedObjectOffset, (engine::Vector3{0, 1, -0.8f}));
+  engine::Transform& camera = game->world().findObject("CombatScene/CameraRig/Main Camera")->transform();
+  const engine::Quaternion held = camera.rotation();
+  camera.setRotation(engine::Quaternion::fromEuler(10, 20, 0));  // something else turns it
+  game->runFrames(2);
+  EXPECT_LT(engine::angle(camera.rotation(), held), 0.01f) << "turned back every frame";
 }
 
 // The level's own hint node (under the hint step), run by the test while the level
