@@ -7,6 +7,7 @@
 #include "game/objects/attachable.h"
 #include "game/objects/carriable.h"
 #include "game/objects/collision_binder.h"
+#include "game/objects/destroy_me.h"
 #include "game/objects/ignore_all_colliders_on_objects.h"
 #include "game/objects/ignore_collider.h"
 #include "game/objects/pickable_gravity.h"
@@ -28,6 +29,7 @@ void registerObjectTypes() {
   registry.add<PickableGravity, engine::Component>("PickableGravity");
   registry.add<AttachToObject, engine::Component>("AttachToObject");
   registry.add<Attachable, engine::Component>("Attachable");
+  registry.add<DestroyMe, engine::Component>("DestroyMe");
 }
 
 }  // namespace game

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the armoury, weapons and projectiles with the type registry.
+namespace game {
+void registerCombatTypes();
+}
