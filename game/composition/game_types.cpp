@@ -11,7 +11,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/actions/actor_types.h"
 #include "game/camera/camera_types.h"
-#include "game/combat/combat_types.h"
+#include "game/combat/weapon_types.h"
 #include "game/composition/composition_types.h"
 #include "game/input/input_types.h"
 #include "game/levels/level_types.h"
@@ -41,7 +41,7 @@ void registerGameTypes() {
   registerUtilTypes();
   registerActorTypes();
   registerPuppetTypes();
-  registerCombatTypes();
+  registerWeaponTypes();
   registerPuppetBodyTypes();
   registerSpawnTypes();
   registerInputTypes();

@@ -8,6 +8,7 @@
 #include "game/objects/carriable.h"
 #include "game/objects/collision_binder.h"
 #include "game/objects/destroy_me.h"
+#include "game/objects/drop_zone.h"
 #include "game/objects/ignore_all_colliders_on_objects.h"
 #include "game/objects/ignore_collider.h"
 #include "game/objects/pickable_gravity.h"
@@ -30,6 +31,7 @@ void registerObjectTypes() {
   registry.add<AttachToObject, engine::Component>("AttachToObject");
   registry.add<Attachable, engine::Component>("Attachable");
   registry.add<DestroyMe, engine::Component>("DestroyMe");
+  registry.add<DropZone, engine::Component>("DropZone");
 }
 
 }  // namespace game

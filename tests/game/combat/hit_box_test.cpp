@@ -11,13 +11,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/combat/actor_armoury.h"
 #include "game/combat/bow_weapon.h"
-#include "game/combat/combat_types.h"
+#include "game/combat/weapon_types.h"
 #include "game/combat/hit_box.h"
 
 namespace {
 
 TEST(HitBoxTest, AWedgeOfTenStepsAndNinetyDegreesFacesForwardSymmetrically) {
-  game::registerCombatTypes();
+  game::registerWeaponTypes();
   engine::World world;
   engine::SceneObject& o = world.createObject("HitBox");
   o.setActive(false);
@@ -65,7 +65,7 @@ class RecordingBow : public game::BowWeapon {
 };
 
 TEST(ArmouryTest, StatesRaiseTheirEventsFinishEquippingReloadsAndFinishFiringDrops) {
-  game::registerCombatTypes();
+  game::registerWeaponTypes();
   engine::World world;
   auto& armoury = world.createObject("Armoury").addComponent<game::ActorArmoury>();
   auto& bow = world.createObject("Bow").addComponent<RecordingBow>();

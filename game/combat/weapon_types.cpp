@@ -1,4 +1,4 @@
-#include "game/combat/combat_types.h"
+#include "game/combat/weapon_types.h"
 
 #include "engine/core/core_types.h"
 #include "engine/core/type_registry.h"
@@ -16,7 +16,7 @@
 
 namespace game {
 
-void registerCombatTypes() {
+void registerWeaponTypes() {
   engine::registerCoreTypes();
   engine::registerPhysicsTypes();
   registerObjectTypes();
