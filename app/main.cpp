@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "game/composition/game_application.h"
+#include "game/composition/usage_error.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     const int code = application.run();
     if (!application.windowed()) std::puts(application.summary().c_str());
     return code;
+  } catch (const game::UsageError& ex) {
+    std::fprintf(stderr, "marionette: %s\n%s", ex.what(), app::usage().c_str());
+    return 2;
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "marionette: %s\n", ex.what());
     return 1;

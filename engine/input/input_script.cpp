@@ -1,10 +1,10 @@
 #include "engine/input/input_script.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <system_error>
 
 #include "engine/core/content_error.h"
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -109,15 +109,13 @@ std::vector<ScriptStep> parseInputScript(const Json& document, const std::string
 }
 
 std::vector<ScriptStep> loadInputScript(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path.string() + ": cannot read the input script");
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
   try {
-    return parseInputScript(Json::parse(text.str()), path.string());
-  } catch (const Json::parse_error& ex) {
-    throw ContentError(path.string() + ": malformed JSON: " + ex.what());
+    text = readRegularFile(path);
+  } catch (const std::system_error& ex) {
+    throw ContentError(path.string() + ": cannot read the input script: " + ex.code().message());
   }
+  return parseInputScript(parseJson(text, path.string()), path.string());
 }
 
 InputScriptPlayer::InputScriptPlayer(World& world, std::vector<ScriptStep> steps,

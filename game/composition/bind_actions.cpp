@@ -5,6 +5,14 @@
 #include "engine/di/container.h"
 #include "game/actions/action_sequencer.h"
 #include "game/actions/actions_state_machine.h"
+#include "game/actions/actor_camera_settings.h"
+#include "game/actions/actor_finish_level.h"
+#include "game/actions/actor_hintable_node.h"
+#include "game/actions/actor_respawn_node.h"
+#include "game/combat/achieveman_intention.h"
+#include "game/combat/chill_and_observe_intention.h"
+#include "game/levels/actor_finished_first_level.h"
+#include "game/levels/actor_wait_for_seconds.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -35,6 +43,7 @@ void NothingYet(engine::Container&) {}
 
 // The tutorial's steps built so far.
 void Level1Binds(engine::Container& c) {
+  BindActionFactory<ActorFinishedFirstLevel>(c);
   BindActionFactory<ActorFall>(c);
   BindActionFactory<ActorRunWhileHolding>(c);
 }
@@ -48,7 +57,14 @@ void GeneralBinds(engine::Container& c) {
   // The actor's locomotion, vision, body and navigation are bound with the actor
   // (ActorFactory::InstallActor); every actor also gets a drag control of its own.
   c.bind<DragControl>().fromNewComponentOnNewObject();
+  BindActionFactory<ActorHintableNode>(c);
+  BindActionFactory<ActorFinishLevel>(c);
   BindActionFactory<ActorAction>(c);
+  BindActionFactory<ActorWaitForSeconds>(c);
+  BindActionFactory<ActorCameraSettings>(c);
+  BindActionFactory<ActorRespawnNode>(c);
+  BindActionFactory<AchievemanIntention>(c);
+  BindActionFactory<ChillAndObserveIntention>(c);
   BindActionFactory<BotPuppetMovingBehaviour>(c);
   BindActionFactory<PlayerPuppetMovingBehaviour>(c);
   BindActionFactory<PlayerPuppetFallingBehaviour>(c);

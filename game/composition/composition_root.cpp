@@ -11,6 +11,7 @@
 #include "game/composition/stage_timer.h"
 #include "game/data/i_game_data_control.h"
 #include "game/data/player_prefs_data.h"
+#include "game/objects/quest_control.h"
 #include "game/services/analytics_controller.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void CompositionRoot::describe(engine::TypeBuilder<CompositionRoot>& t) {
   t.inject("_gameDataControl", &CompositionRoot::_gameDataControl);
   t.inject("_analyticsController", &CompositionRoot::_analyticsController);
   t.inject("_actorFactory", &CompositionRoot::_actorFactory);
+  t.inject("_questControl", &CompositionRoot::_questControl);
   t.field("_baseGraph", &CompositionRoot::_baseGraph);
 }
 
@@ -106,11 +108,13 @@ void CompositionRoot::OnStageStart(ActorAction* stage) {
   currentQuestable = dynamic_cast<IQuestable*>(stage);
   _gameDataControl->IncrementStageCount();
   _gameDataControl->SetCurrentStageName(stage->className());
-  // The quest bar of the in-game interface receives the start message once it exists.
+  if (currentQuestable) _questControl->QuestStart({currentQuestable->GetQuestText(), currentQuestable->GetQuestIcon()});
 }
 
 void CompositionRoot::OnStageEnd(ActorAction*) {
   previousQuestable = currentQuestable;
+  _questControl->QuestPassed(previousQuestable ? QuestInfo{previousQuestable->GetQuestText(), previousQuestable->GetQuestIcon()}
+                                               : QuestInfo{});
   ++numStagesPassed;
   _gameDataControl->IncrementStageIndex();
 }

@@ -24,6 +24,7 @@ class IGameDataControl;
 class IPlayerControl;
 class IQuestable;
 class PlayersManager;
+class QuestControl;
 class StageTimer;
 
 class CompositionRoot : public engine::Component {
@@ -35,6 +36,7 @@ class CompositionRoot : public engine::Component {
   IGameDataControl* _gameDataControl = nullptr;
   AnalyticsController* _analyticsController = nullptr;
   Actor::Factory* _actorFactory = nullptr;
+  QuestControl* _questControl = nullptr;
   std::shared_ptr<engine::GraphAsset> _baseGraph;
 
   int numStagesPassed = 0;

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -30,8 +32,24 @@
 #include "engine/input/input_script.h"
 #include "engine/ui/ui_system.h"
 #include "game/composition/game_types.h"
+#include "game/composition/usage_error.h"
+#include "game/data/game_data_control.h"
 
 namespace game {
+namespace {
+
+// Finds out at start, not after the whole run, that an output file cannot be written.
+void checkWritable(const std::filesystem::path& file, const char* what) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(file, ec);
+  std::FILE* probe = std::fopen(file.c_str(), "ab");
+  if (!probe)
+    throw std::runtime_error(std::string("cannot write the ") + what + " " + file.string() + ": " + std::strerror(errno));
+  std::fclose(probe);
+  if (!existed) std::filesystem::remove(file, ec);
+}
+
+}  // namespace
 
 GameApplication::GameApplication(GameOptions options) : options_(std::move(options)) {
   if (options_.dataDir.empty()) options_.dataDir = engine::defaultDataDir();
@@ -45,6 +63,7 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   }
   if (!std::filesystem::is_directory(options_.contentDir))
     throw std::runtime_error("no content folder at " + options_.contentDir.string());
+  if (!options_.screenshotFile.empty()) checkWritable(options_.screenshotFile, "screenshot");
 
   registerGameTypes();
   engine::ProjectSettings settings = engine::loadProjectSettings(options_.contentDir);
@@ -56,9 +75,23 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   ws.seed = options_.seed;
   world_ = std::make_unique<engine::World>(ws);
   gameData_ = startGameData(*world_, options_.dataDir);
+  if (!options_.levelId.empty()) ChooseLevel(options_.levelId);
   installSystems();
   openFrontend();
   world_->scenes().loadScene(options_.firstScene, engine::LoadSceneMode::Single);
+}
+
+void GameApplication::ChooseLevel(const std::string& id) {
+  GameDataControl& data = *gameData_.gameDataControl;
+  std::string known;
+  for (const auto& level : data.GetLevelAssetsData()) {
+    if (level->Id() == id) {
+      data.SetCurrentLevelAsset(level);
+      return;
+    }
+    known += (known.empty() ? "" : ", ") + level->Id();
+  }
+  throw UsageError("--level: no level with the id '" + id + "' (known ids: " + known + ")");
 }
 
 GameApplication::~GameApplication() {
@@ -136,6 +169,19 @@ bool GameApplication::saveScreenshot(const std::filesystem::path& file) {
   return frontend_->saveScreenshot(file.string());
 }
 
+void GameApplication::checkOutputs() {
+  auto* log = static_cast<engine::FileLogSink*>(fileSink_.get());
+  if (log && log->failed()) throw std::runtime_error("cannot write the log file " + options_.logFile.string() + " (is the disk full?)");
+  if (trace_ && !trace_->flushed())
+    throw std::runtime_error("cannot write the trace file " + options_.traceFile.string() + " (is the disk full?)");
+}
+
+void GameApplication::drawFrame() {
+  if (!frontend_) return;
+  frontend_->draw(*world_);
+  frontend_->waitForDrawing();
+}
+
 uint64_t GameApplication::framesDrawn() const { return frontend_ ? frontend_->framesDrawn() : 0; }
 
 void GameApplication::finishFrontend() {
@@ -191,6 +237,7 @@ int GameApplication::run() {
   }
   for (uint64_t i = 0; i < limit && !world_->quitRequested() && !stopRequested.load(); ++i) {
     runFrame();
+    if (i % 60 == 0) checkOutputs();
     if (paced) {
       deadline += frameLength;
       const auto now = Clock::now();
@@ -198,6 +245,7 @@ int GameApplication::run() {
       else if (now - deadline > frameLength * 10) deadline = now;  // fell far behind: do not race to catch up
     }
   }
+  checkOutputs();
   finishFrontend();
   return 0;
 }

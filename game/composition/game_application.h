@@ -2,6 +2,7 @@
 // One run of the game: the world with its systems, the first scene, the frame loop.
 // The executable and the scenario tests boot the game the same way.
 #include <memory>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -40,6 +41,9 @@ class GameApplication {
   bool saveScreenshot(const std::filesystem::path& file);
   bool drawing() const { return frontend_ != nullptr; }
   uint64_t framesDrawn() const;
+  // Draws the current frame now and waits until it is drawn (benchmarks).
+  void drawFrame();
+  engine::Frontend* frontend() { return frontend_.get(); }
 
   // Runs to the frame or time limit, or until quit; returns the exit code. Windowed
   // runs keep the same fixed frame time and wait for real time to catch up. A headless
@@ -55,9 +59,13 @@ class GameApplication {
 
  private:
   void installSystems();
+  // Makes the level with that id current; an unknown id is a UsageError listing the ids.
+  void ChooseLevel(const std::string& id);
   // Opens the window (or an offscreen surface for screenshots) when there is a use for it.
   void openFrontend();
   void finishFrontend();
+  // Throws when the log or the trace file could not be written (a full disk).
+  void checkOutputs();
 
   GameOptions options_;
   std::shared_ptr<engine::LogSink> stderrSink_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/content_error.h"
 #include "engine/core/field_codec.h"
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/storage/text_file.h"
 
@@ -69,12 +70,7 @@ void fillRecord(SerializableObject& record, const engine::Json& object, const st
 
 std::vector<std::shared_ptr<SerializableObject>> parseRecords(const engine::TypeInfo& type, std::string_view text,
                                                               const std::string& path, bool quiet) {
-  engine::Json document;
-  try {
-    document = engine::Json::parse(text.begin(), text.end());
-  } catch (const engine::Json::exception& ex) {
-    throw engine::ContentError(path + ": malformed JSON: " + ex.what());
-  }
+  const engine::Json document = engine::parseJson(text, path);
   auto create = [&]() {
     std::shared_ptr<SerializableObject> record(type.createAs<SerializableObject>());
     if (!record) throw std::logic_error(type.name + " cannot be created");

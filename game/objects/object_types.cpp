@@ -9,6 +9,8 @@
 #include "game/objects/collision_binder.h"
 #include "game/objects/destroy_me.h"
 #include "game/objects/drop_zone.h"
+#include "game/objects/hint_control.h"
+#include "game/objects/quest_control.h"
 #include "game/objects/ignore_all_colliders_on_objects.h"
 #include "game/objects/ignore_collider.h"
 #include "game/objects/pickable_gravity.h"
@@ -32,6 +34,8 @@ void registerObjectTypes() {
   registry.add<Attachable, engine::Component>("Attachable");
   registry.add<DestroyMe, engine::Component>("DestroyMe");
   registry.add<DropZone, engine::Component>("DropZone");
+  registry.add<HintControl, engine::Component>("HintControl");
+  registry.add<QuestControl, engine::Component>("QuestControl");
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@ std::filesystem::path shippedContent() { return std::filesystem::path(MARIONETTE
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) {
+  if (!options.dataTemplate.empty())
+    std::filesystem::copy(options.dataTemplate, data_.path(), std::filesystem::copy_options::recursive);
   game::GameOptions o;
   o.headless = true;
   o.contentDir = options.contentDir;
@@ -20,6 +22,7 @@ GameHarness::GameHarness(Options options) {
   o.ads = options.ads;
   o.scriptFile = options.scriptFile;
   o.screenshotFile = options.screenshotFile;
+  o.traceFile = options.traceFile;
   app_ = std::make_unique<game::GameApplication>(o);
 }
 

@@ -26,7 +26,9 @@
 #include "game/actions/i_actor_body.h"
 #include "game/actions/i_actor_navigation.h"
 #include "game/actions/i_actor_vision.h"
+#include "game/combat/achieveman_intention.h"
 #include "game/combat/actor_armoury.h"
+#include "game/combat/combat_types.h"
 #include "game/input/drag_control.h"
 #include "game/input/eight_input.h"
 #include "game/input/input_manager.h"
@@ -73,6 +75,7 @@ class BehaviourRig : public ::testing::Test {
   static engine::WorldSettings Settings() {
     registerInputTypes();
     registerBehaviourTypes();
+    registerCombatTypes();
     engine::registerPhysicsTypes();
     engine::Physics::resetSettings();
     if (engine::Layers::nameToLayer("Character") < 0) engine::Layers::setName(8, "Character");
@@ -118,6 +121,7 @@ class BehaviourRig : public ::testing::Test {
     BindActionFactory<ActorUpperBodyIKRelaxed>(container);
     BindActionFactory<ActorUpperBodyIKActive>(container);
     BindActionFactory<ActorUpperBodyIKCarry>(container);
+    BindActionFactory<AchievemanIntention>(container);
     container.bindFactory<ActorGraphProcessor, engine::Graph*>();
     container.build();
     engine::installGraphs(world);
