@@ -18,6 +18,14 @@
 #include "game/actions/test_action_with_node.h"
 #include "game/input/drag_control.h"
 #include "game/levels/actor_fall.h"
+#include "game/levels/actor_door_entered.h"
+#include "game/levels/actor_fall_and_respawn.h"
+#include "game/levels/actor_move_box.h"
+#include "game/levels/actor_open_the_door.h"
+#include "game/levels/actor_push_the_hint.h"
+#include "game/levels/actor_trigger_lever.h"
+#include "game/levels/actor_trigger_lever_non_tutorial.h"
+#include "game/levels/actor_turn.h"
 #include "game/levels/actor_run_while_holding.h"
 #include "game/puppet/behaviours/actor_upper_body_carry_state.h"
 #include "game/puppet/behaviours/actor_upper_body_ik_active.h"
@@ -41,11 +49,28 @@ namespace {
 // general actions still come from GeneralBinds.
 void NothingYet(engine::Container&) {}
 
-// The tutorial's steps built so far.
+// The tutorial's steps.
 void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
+  BindActionFactory<ActorDoorEntered>(c);
   BindActionFactory<ActorFall>(c);
+  BindActionFactory<ActorTurn>(c);
+  BindActionFactory<ActorMoveBox>(c);
+  BindActionFactory<ActorOpenTheDoor>(c);
+  BindActionFactory<ActorTriggerLever>(c);
+  BindActionFactory<ActorFallAndRespawn>(c);
+  BindActionFactory<ActorPushTheHint>(c);
   BindActionFactory<ActorRunWhileHolding>(c);
+  BindActionFactory<ActorTriggerLeverNonTutorial>(c);
+}
+
+// The showcase group: the first four tutorial steps (the other levels' steps join it as
+// they are built).
+void BindBinds(engine::Container& c) {
+  BindActionFactory<ActorFinishedFirstLevel>(c);
+  BindActionFactory<ActorDoorEntered>(c);
+  BindActionFactory<ActorFall>(c);
+  BindActionFactory<ActorTurn>(c);
 }
 
 // The hanging-and-falling levels' own puppet state; no shipped level uses it yet.
@@ -86,7 +111,7 @@ void GeneralBinds(engine::Container& c) {
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", NothingYet}, {"Robbery", NothingYet},
-      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", NothingYet},
+      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
       {"Falling", FallingBinds},
   };
   return groups;

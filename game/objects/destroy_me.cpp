@@ -1,11 +1,15 @@
 #include "game/objects/destroy_me.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "game/pools/mega_pool.h"
 
 namespace game {
+
+void DestroyMe::describe(engine::TypeBuilder<DestroyMe>& t) {
+  t.field("deathtimer", &DestroyMe::deathtimer);
+  t.field("restoreScale", &DestroyMe::restoreScale);
+}
 
 void DestroyMe::onEnable() {
   timer = 0;
