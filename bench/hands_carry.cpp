@@ -27,17 +27,13 @@
 #include "game/puppet/character_container.h"
 #include "game/puppet/character_movement_state.h"
 #include "game/puppet/player_control.h"
-#include "game/puppet/puppet_body_installer.h"
 #include "game/puppet/puppet_body_types.h"
 
 namespace {
 
 constexpr float kStep = 0.01f;
 
-void InstallCharacter(engine::Container& c) {
-  game::PuppetBodyInstaller::Install(c);
-  game::PlayerMonoInstaller::Install(c);
-}
+void InstallCharacter(engine::Container& c) { game::PlayerMonoInstaller::Install(c); }
 
 struct Stage {
   std::unique_ptr<engine::World> world;
