@@ -11,6 +11,9 @@
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/animation/animator.h"
+#include "game/composition/players_manager.h"
+#include "game/puppet/i_player_control.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
 
@@ -66,7 +69,13 @@ TEST_P(HatRun, TheScriptPutsOnTheHatDancesWinsAndMovesOn) {
     hatOnAt = game.world().time().time();
     const engine::Transform* socket = hat->transform().parent();
     EXPECT_LT(engine::distance(hat->transform().position(), socket->position()), 1e-3f);
-    game.runSeconds(20 - hatOnAt);
+    // Two seconds into the dance, W still held: the puppet dances and ignores the steering.
+    game.runSeconds(2);
+    game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+    EXPECT_LT(puppet->GetMoveVector().length(), 1e-4f) << "the dancing puppet is off the steering";
+    ASSERT_NE(puppet->animator(), nullptr);
+    EXPECT_EQ(puppet->animator()->getCurrentStateInfo(0).name, "Dance Animation part1");
+    game.runSeconds(20 - game.world().time().time());
     analytics = jsonLines(game.dataDir() / "analytics.jsonl");
     player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
     for (const auto& entry : game.log().entries())

@@ -1,5 +1,6 @@
 #include "game/levels/hat/actor_get_hat.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/graph/graph_port.h"
 #include "engine/physics/collider.h"
@@ -42,7 +43,7 @@ void ActorGetHat::OnTrigger(engine::Collider& trigger) {
     trigger.transform().setLocalPosition(engine::Vector3::zero());
     trigger.transform().setLocalRotation(engine::Quaternion::identity());
   }
-  puppet.PlayState("Dance Animation part1");
+  puppet.PlayState(DanceState);
   puppet.SetRagdollActive(false);
   puppet.SetRagdollAnimatorEnabled(true);
   completed = true;
@@ -53,6 +54,11 @@ void ActorGetHat::OnTrigger(engine::Collider& trigger) {
 
 TransitionPtr ActorGetHat::Tick() {
   if (!completed) return ActorAction::Tick();
+  // The puppet's idle state, which starts once the steering lets go, plays its own
+  // animation: the dance is put back until the step ends.
+  IPlayerControl& puppet = Puppet();
+  if (engine::Animator* animator = puppet.animator(); animator && animator->getCurrentStateInfo(0).name != DanceState)
+    puppet.PlayState(DanceState);
   const engine::World* world = engine::World::current();
   t += world ? world->time().deltaTime() : 0.0f;
   if (t < DanceSeconds) return nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 // Hat level step: walk into the hat. On entering a trigger tagged "Hat" the hat goes on
 // the puppet's head (socket "HeadSocket"), the puppet leaves the steering and dances
-// "Dance Animation part1" with its ragdoll off; four seconds later the step clears the
-// input hub's block and is done. On end the ragdoll comes back; the steering stays
-// detached (the level ends here).
+// "Dance Animation part1" with its ragdoll off (put back whenever the puppet's idle state
+// replaces it); four seconds later the step clears the input hub's block and is done.
+// On end the ragdoll comes back; the steering stays detached (the level ends here).
 #include <string>
 
 #include "game/actions/i_questable.h"
@@ -27,6 +27,7 @@ class ActorGetHat : public LevelStep, public IQuestable {
   std::string QuestIcon;
 
   static constexpr float DanceSeconds = 4.0f;
+  static constexpr const char* DanceState = "Dance Animation part1";
 
   std::string name() const override { return "ActorGetHat"; }
   std::string GetQuestText() const override { return QuestText; }
