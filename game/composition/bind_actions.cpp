@@ -8,9 +8,19 @@
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
+#include "game/combat/atack_enemy.h"
+#include "game/combat/chase_enemy.h"
+#include "game/combat/die_intention.h"
+#include "game/combat/hold_action.h"
+#include "game/combat/kill_enemys.h"
+#include "game/combat/move_to_save_position.h"
+#include "game/combat/survive_behaviours.h"
+#include "game/combat/win_intention.h"
 #include "game/input/drag_control.h"
 #include "game/levels/actor_fall.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/tiles/actor_tiles_game_mode.h"
+#include "game/levels/tiles/actor_tiles_reset.h"
 #include "game/puppet/behaviours/bot_puppet_moving_behaviour.h"
 #include "game/puppet/behaviours/devez_oriz_idle_action.h"
 #include "game/puppet/behaviours/devez_oriz_move_action.h"
@@ -32,6 +42,20 @@ void NothingYet(engine::Container&) {}
 void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorFall>(c);
   BindActionFactory<ActorRunWhileHolding>(c);
+}
+
+// The collapsing floor: its steps and the tile bots' intentions.
+void TilesBinds(engine::Container& c) {
+  BindActionFactory<WinIntention>(c);
+  BindActionFactory<KillEnemys>(c);
+  BindActionFactory<SurviveBehaviours>(c);
+  BindActionFactory<HoldAction>(c);
+  BindActionFactory<MoveToSavePosition>(c);
+  BindActionFactory<AtackEnemy>(c);
+  BindActionFactory<ChaseEnemy>(c);
+  BindActionFactory<ActorTilesGameMode>(c);
+  BindActionFactory<DieIntention>(c);
+  BindActionFactory<ActorTilesReset>(c);
 }
 
 // The hanging-and-falling levels' own puppet state; no shipped level uses it yet.
@@ -59,7 +83,7 @@ void GeneralBinds(engine::Container& c) {
 
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
-      {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", NothingYet}, {"Robbery", NothingYet},
+      {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", NothingYet},
       {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", NothingYet},
       {"Falling", FallingBinds},
   };
