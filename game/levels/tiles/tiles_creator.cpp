@@ -59,13 +59,15 @@ void TilesCreator::GenerateMatrix() {
       options.parent = &object();
       options.position = _currentSpawnPosition;
       options.rotation = engine::Quaternion::identity();
+      // Scaled before its colliders exist, so that physics builds them at their size.
+      options.beforeActivate = [this](engine::SceneObject& copy) {
+        const float templateY = copy.transform().localScale().y;
+        copy.transform().setLocalScale({_tileScale, templateY, _tileScale});
+      };
       engine::SceneObject& copy = engine::instantiate(world(), *_tilePrefab, options);
       Tile* tile = copy.getComponent<Tile>();
-      if (!tile)
-        ThrowTilesContentError(*this, "TilesCreator", "_tilePrefab", "the template has no Tile component");
+      if (!tile) ThrowTilesContentError(*this, "TilesCreator", "_tilePrefab", "the template has no Tile component");
       tile->position = _currentSpawnPosition;
-      const float templateY = copy.transform().localScale().y;
-      copy.transform().setLocalScale({_tileScale, templateY, _tileScale});
       copy.setName(fmt::format("Tile {0}-{1}", row, col));
       TilesMatrix[static_cast<size_t>(row)][static_cast<size_t>(col)] = tile;
       tilesList.emplace_back(tile);

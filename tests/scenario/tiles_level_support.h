@@ -1,0 +1,47 @@
+#pragma once
+// The tiles level played headless from the menu: a data folder whose current level is
+// Tiles, the shipped content, and readers for the floor, the bots and the puppet.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_manager.h"
+#include "engine/di/container.h"
+#include "engine/di/project_context.h"
+#include "game/composition/flow_control.h"
+#include "game/composition/players_manager.h"
+#include "game/data/i_game_data_control.h"
+#include "game/levels/tiles/tile.h"
+#include "game/levels/tiles/tiles_creator.h"
+#include "game/puppet/i_player_control.h"
+#include "harness/game_harness.h"
+
+namespace tiles_test {
+
+inline std::filesystem::path Script(const std::string& name) { return testing_support::shippedContent() / "Scripts" / name; }
+
+// Boots the game on an empty data folder, makes Tiles the current level before the
+// script presses Play, and runs until the level is in.
+class TilesLevel {
+ public:
+  explicit TilesLevel(testing_support::GameHarness::Options options = {}) {
+    if (options.scriptFile.empty()) options.scriptFile = Script("menu-to-level.json");
+    game = std::make_unique<testing_support::GameHarness>(options);
+    for (const auto& asset : data().GetLevelAssetsData())
+      if (asset->_id == "Tiles") data().SetCurrentLevelAsset(asset);
+  }
+  game::FlowControl& flow() { return engine::ProjectContext::of(game->world())->resolve<game::FlowControl>(); }
+  game::IGameDataControl& data() { return engine::ProjectContext::of(game->world())->resolve<game::IGameDataControl>(); }
+  bool InLevel() {
+    const std::vector<std::string> want = {"LoadingScene", "CombatScene", "InGameGUI", "Tiles"};
+    return game->loadedScenes() == want && !flow().gameRunProcess && game::PlayersManager::Instance() &&
+           !game::PlayersManager::Instance()->mainPlayer.empty();
+  }
+  bool Enter() { return game->runUntil([&] { return InLevel(); }, 10); }
+  game::PlayersManager& players() { return *game::PlayersManager::Instance(); }
+  game::IPlayerControl& puppet() { return *players().mainPlayer.front(); }
+
+  std::unique_ptr<testing_support::GameHarness> game;
+};
+
+}  // namespace tiles_test
