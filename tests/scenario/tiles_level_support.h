@@ -10,7 +10,10 @@
 #include "engine/di/project_context.h"
 #include "game/composition/flow_control.h"
 #include "game/composition/players_manager.h"
+#include "engine/graph/graph.h"
+#include "game/composition/level_binder.h"
 #include "game/data/i_game_data_control.h"
+#include "game/levels/tiles/actor_tiles_game_mode.h"
 #include "game/levels/tiles/tile.h"
 #include "game/levels/tiles/tiles_creator.h"
 #include "game/puppet/i_player_control.h"
@@ -40,6 +43,17 @@ class TilesLevel {
   bool Enter() { return game->runUntil([&] { return InLevel(); }, 10); }
   game::PlayersManager& players() { return *game::PlayersManager::Instance(); }
   game::IPlayerControl& puppet() { return *players().mainPlayer.front(); }
+  // The level's stage as the quest-line actor runs it.
+  game::ActorTilesGameMode* GameMode() {
+    game::LevelBinder* binder = game->world().findFirst<game::LevelBinder>();
+    if (!binder || !binder->referenceBinderGraph) return nullptr;
+    auto* node = dynamic_cast<game::ActorAction*>(binder->referenceBinderGraph->node("mode"));
+    return node ? dynamic_cast<game::ActorTilesGameMode*>(node->ActionRuntimeInstance()) : nullptr;
+  }
+  bool Won() {
+    game::ActorTilesGameMode* mode = GameMode();
+    return mode && mode->completed;
+  }
 
   std::unique_ptr<testing_support::GameHarness> game;
 };
