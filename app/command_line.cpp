@@ -16,6 +16,11 @@ bool parseDouble(const std::string& text, double& out) {
   }
 }
 
+// The longest run --seconds may ask for (about 115 days) and the shortest frame: their
+// quotient, the number of frames, stays far inside a 64-bit count.
+constexpr double kMaxSeconds = 1e7;
+constexpr double kMinFrameTime = 1e-4;
+
 bool parseUnsigned(const std::string& text, uint64_t& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
@@ -24,7 +29,7 @@ bool parseUnsigned(const std::string& text, uint64_t& out) {
 }  // namespace
 
 std::string usage() {
-  return "usage: marionette [--headless] [--data-dir DIR] [--content DIR] [--script FILE]\n"
+  return "usage: marionette [--headless] [--data-dir DIR] [--content DIR] [--level ID] [--script FILE]\n"
          "                  [--frames N | --seconds S] [--frame-time S] [--seed N]\n"
          "                  [--ads watched|not_available|canceled] [--log FILE] [--trace FILE]\n"
          "                  [--screenshot FILE] [--help] [--version]\n";
@@ -42,8 +47,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // An empty value ("--data-dir ''") is refused like a missing one: it would
+    // silently stand for the default.
     auto value = [&](std::string& into) {
-      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0 || args[i + 1].empty()) return false;
       into = args[++i];
       return true;
     };
@@ -60,6 +67,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--content") {
       if (!value(v)) return bad("--content needs a folder");
       o.contentDir = v;
+    } else if (a == "--level") {
+      if (!value(v) || v.empty()) return bad("--level needs a level id");
+      o.levelId = v;
     } else if (a == "--script") {
       if (!value(v)) return bad("--script needs a file");
       o.scriptFile = v;
@@ -79,12 +89,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.frames = n;
     } else if (a == "--seconds") {
       double s = 0;
-      if (!value(v) || !parseDouble(v, s) || s <= 0) return bad("--seconds needs a positive number");
+      if (!value(v) || !parseDouble(v, s) || s <= 0 || s > kMaxSeconds)
+        return bad("--seconds needs a positive number of seconds up to " + std::to_string(static_cast<long>(kMaxSeconds)));
       if (o.frames) return bad("--frames and --seconds cannot be combined");
       o.seconds = s;
     } else if (a == "--frame-time") {
       double s = 0;
-      if (!value(v) || !parseDouble(v, s) || s <= 0 || s > 1) return bad("--frame-time needs a number of seconds in (0, 1]");
+      if (!value(v) || !parseDouble(v, s) || s < kMinFrameTime || s > 1)
+        return bad("--frame-time needs a number of seconds from 0.0001 to 1");
       o.frameTime = static_cast<float>(s);
     } else if (a == "--seed") {
       uint64_t n = 0;

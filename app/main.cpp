@@ -1,4 +1,5 @@
 // marionette: the game. Exit codes: 0 finished, 1 failed, 2 bad usage.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "game/composition/game_application.h"
+#include "game/composition/usage_error.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,7 +26,15 @@ int main(int argc, char** argv) {
   }
   try {
     game::GameApplication application(cl.options);
-    return application.run();
+    // Ctrl+C ends the run as quitting would: the screenshot and the summary still come.
+    std::signal(SIGINT, [](int) { game::GameApplication::requestStop(); });
+    std::signal(SIGTERM, [](int) { game::GameApplication::requestStop(); });
+    const int code = application.run();
+    if (!application.windowed()) std::puts(application.summary().c_str());
+    return code;
+  } catch (const game::UsageError& ex) {
+    std::fprintf(stderr, "marionette: %s\n%s", ex.what(), app::usage().c_str());
+    return 2;
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "marionette: %s\n", ex.what());
     return 1;

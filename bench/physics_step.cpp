@@ -62,8 +62,8 @@ void BM_DrivenChainsStep(benchmark::State& state) {
   for (int c = 0; c < chains; ++c) addChain(world, {3.0f * static_cast<float>(c % 8), 8, 3.0f * static_cast<float>(c / 8)});
   for (int i = 0; i < 100; ++i) physics.step(0.01f);  // settle, joints made
   for (auto _ : state) physics.step(0.01f);
-  state.counters["us_per_chain"] =
-      benchmark::Counter(static_cast<double>(chains) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_chain"] =
+      benchmark::Counter(static_cast<double>(chains), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DrivenChainsStep)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 

@@ -90,8 +90,8 @@ void Measure(benchmark::State& state, bool bare) {
   const int puppets = static_cast<int>(state.range(0));
   Stage stage(puppets, bare);
   for (auto _ : state) stage.world->runFrame(kStep);  // exactly one physics step per frame
-  state.counters["us_per_puppet"] =
-      benchmark::Counter(static_cast<double>(puppets) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_puppet"] =
+      benchmark::Counter(static_cast<double>(puppets), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_PuppetStep(benchmark::State& state) { Measure(state, false); }

@@ -33,12 +33,43 @@ marionette_install_missing() {
   fi
 }
 
+# Prints the captured output of a failed step and stops.
+marionette_fail_with() {
+  cat "$1" >&2
+  echo "$2 failed (full output above; it is also in $1)" >&2
+  exit 1
+}
+
+# True when the build folder is configured and its cache already holds every given
+# -DNAME=VALUE (options not given keep whatever the folder was configured with).
+marionette_configured_with() {
+  local cache="$BUILD_DIR/CMakeCache.txt"
+  [ -f "$BUILD_DIR/build.ninja" ] && [ -f "$cache" ] || return 1
+  local option name value
+  for option in "$@"; do
+    case "$option" in
+      -D*=*) ;;
+      *) return 1 ;;
+    esac
+    name="${option#-D}"
+    value="${name#*=}"
+    name="${name%%=*}"
+    name="${name%%:*}"
+    grep -qxE "${name}(:[A-Z]+)?=${value}" "$cache" || return 1
+  done
+}
+
+# Configures when the folder is new or the options differ, then builds. Quiet unless a
+# step fails; CMAKE_BUILD_PARALLEL_LEVEL sets the number of jobs (default: every core).
 marionette_build() {
   local extra=("$@")
-  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S "$MARIONETTE_ROOT" -B "$BUILD_DIR" -G Ninja "${extra[@]}" >/dev/null
+  local log="$BUILD_DIR/bootstrap.log"
+  mkdir -p "$BUILD_DIR"
+  if ! marionette_configured_with "${extra[@]}"; then
+    [ -f "$BUILD_DIR/build.ninja" ] || echo "Configuring and building Marionette in $BUILD_DIR (the first build takes a few minutes)" >&2
+    cmake -S "$MARIONETTE_ROOT" -B "$BUILD_DIR" -G Ninja "${extra[@]}" >"$log" 2>&1 \
+      || marionette_fail_with "$log" "Configuring"
   fi
-  local jobs
-  jobs="$(nproc 2>/dev/null || echo 2)"
-  cmake --build "$BUILD_DIR" -j "$jobs" -- --quiet
+  local jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}"
+  cmake --build "$BUILD_DIR" -j "$jobs" -- --quiet >"$log" 2>&1 || marionette_fail_with "$log" "Building"
 }

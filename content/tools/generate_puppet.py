@@ -46,10 +46,10 @@ PARTS = [
     ("Head", "Spine2", (0.0, 1.38, 0.0), 3.0, ("capsule", (0, 0.14, 0.01), 0.10, 0.27)),
     ("LeftArm", "Spine2", (-0.23, 1.34, 0.0), 3.0, ("capsule", (0, -0.15, 0), 0.05, 0.30)),
     ("LeftForeArm", "LeftArm", (-0.23, 1.04, 0.0), 2.5, ("capsule", (0, -0.13, 0), 0.045, 0.26)),
-    ("LeftHand", "LeftForeArm", (-0.23, 0.78, 0.0), 2.0, ("box", (0, -0.07, 0.01), (0.05, 0.14, 0.09))),
+    ("LeftArmHand", "LeftForeArm", (-0.23, 0.78, 0.0), 2.0, ("box", (0, -0.07, 0.01), (0.05, 0.14, 0.09))),
     ("RightArm", "Spine2", (0.23, 1.34, 0.0), 3.0, ("capsule", (0, -0.15, 0), 0.05, 0.30)),
     ("RightForeArm", "RightArm", (0.23, 1.04, 0.0), 2.5, ("capsule", (0, -0.13, 0), 0.045, 0.26)),
-    ("RightHand", "RightForeArm", (0.23, 0.78, 0.0), 2.0, ("box", (0, -0.07, 0.01), (0.05, 0.14, 0.09))),
+    ("RightArmHand", "RightForeArm", (0.23, 0.78, 0.0), 2.0, ("box", (0, -0.07, 0.01), (0.05, 0.14, 0.09))),
     ("LeftUpLeg", "Hips", (-0.10, 0.86, 0.0), 3.6, ("capsule", (0, -0.21, 0), 0.065, 0.42)),
     ("LeftLeg", "LeftUpLeg", (-0.10, 0.44, 0.0), 3.0, ("capsule", (0, -0.18, 0), 0.055, 0.36)),
     ("LeftFoot", "LeftLeg", (-0.10, 0.08, 0.0), 2.5, ("box", (0, -0.045, 0.05), (0.10, 0.07, 0.22))),
@@ -69,8 +69,8 @@ LIMITS = {
     "RightArm": (-150, 60, 70, 100),
     "LeftForeArm": (-140, 5, 60, 5),
     "RightForeArm": (-140, 5, 60, 5),
-    "LeftHand": (-60, 60, 30, 40),
-    "RightHand": (-60, 60, 30, 40),
+    "LeftArmHand": (-60, 60, 30, 40),
+    "RightArmHand": (-60, 60, 30, 40),
     "LeftUpLeg": (-110, 40, 35, 45),
     "RightUpLeg": (-110, 40, 35, 45),
     "LeftLeg": (-5, 140, 5, 5),
@@ -272,8 +272,8 @@ def skeleton_path(name):
     return part_path(name).replace(MODEL_NAME + "/", MODEL_NAME + "/Animated/", 1)
 
 
-IK_BONES = {"LeftArm": "LeftShoulderIK", "LeftForeArm": "LeftElbowIK", "LeftHand": "LeftWristIK",
-            "RightArm": "RightShoulderIK", "RightForeArm": "RightElbowIK", "RightHand": "RightWristIK"}
+IK_BONES = {"LeftArm": "LeftShoulderIK", "LeftForeArm": "LeftElbowIK", "LeftArmHand": "LeftWristIK",
+            "RightArm": "RightShoulderIK", "RightForeArm": "RightElbowIK", "RightArmHand": "RightWristIK"}
 
 
 def ik_path(part):
@@ -371,9 +371,11 @@ def add_extras(obj, by_name):
         return None
 
     for side in ("Left", "Right"):
-        hand = find(obj, side + "Hand")
+        hand = find(obj, side + "ArmHand")
         hand["children"].append({"name": side + "HandSocket", "layer": "Character", "position": [0, -0.09, 0.03],
                                  "components": [{"type": "SimpleLocator"}]})
+        # The hand's grab: joins it to a touched attachable with a breakable fixed joint.
+        hand["components"].append({"type": "AttachToObject", "_attachedHand": 0 if side == "Left" else 1})
         foot = find(obj, side + "Foot")
         # 0.05 above the sole, so that a downward ray starts above the floor.
         foot["children"].append({"name": side + " Leg_end", "layer": "Character", "position": [0, -0.03, 0.05]})
@@ -387,9 +389,9 @@ def add_extras(obj, by_name):
     for side in ("Left", "Right"):
         shoulder = by_name[side + "Arm"][2]
         elbow = by_name[side + "ForeArm"][2]
-        wrist = by_name[side + "Hand"][2]
+        wrist = by_name[side + "ArmHand"][2]
         chain_names = [side + "ShoulderIK", side + "ElbowIK", side + "WristIK"]
-        bones = [ref(ik_path(side + p)) for p in ("Arm", "ForeArm", "Hand")]
+        bones = [ref(ik_path(side + p)) for p in ("Arm", "ForeArm", "ArmHand")]
         target_name = side + "ArmIKTarget"
         rig["children"].append({
             "name": chain_names[0], "layer": "Character", "position": r(sub(shoulder, chest_pivot)),

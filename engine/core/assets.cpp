@@ -1,11 +1,11 @@
 #include "engine/core/assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "engine/core/content_error.h"
 #include "engine/core/field_codec.h"
+#include "engine/core/json_text.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
@@ -19,22 +19,34 @@ Assets::Assets(World& world) : world_(world) {
   });
 }
 
+bool Assets::staysInContent(const std::string& path) {
+  const std::filesystem::path relative(path);
+  if (path.empty() || relative.has_root_path() || path.find('\0') != std::string::npos) return false;
+  for (const auto& part : relative)
+    if (part == "..") return false;
+  return true;
+}
+
 std::filesystem::path Assets::resolve(const std::string& path) const {
+  if (!staysInContent(path))
+    throw ContentError(path + ": a content path must be relative to the content folder and stay inside it");
   return world_.settings().contentDir / path;
 }
 
-bool Assets::exists(const std::string& path) const { return std::filesystem::is_regular_file(resolve(path)); }
+bool Assets::exists(const std::string& path) const {
+  return staysInContent(path) && std::filesystem::is_regular_file(resolve(path));
+}
 
 Json Assets::readJson(const std::string& path) const {
-  std::ifstream in(resolve(path), std::ios::binary);
-  if (!in) throw ContentError(path + ": file not found in the content folder");
-  std::stringstream text;
-  text << in.rdbuf();
+  const std::filesystem::path file = resolve(path);
+  std::string text;
   try {
-    return Json::parse(text.str());
-  } catch (const Json::parse_error& ex) {
-    throw ContentError(path + ": malformed JSON: " + ex.what());
+    text = readRegularFile(file);
+  } catch (const std::system_error& ex) {
+    if (ex.code() == std::errc::no_such_file_or_directory) throw ContentError(path + ": file not found in the content folder");
+    throw ContentError(path + ": " + ex.what());
   }
+  return parseJson(text, path);
 }
 
 std::vector<std::string> Assets::resourcePaths(const std::string& resourceFolder) const {

@@ -62,8 +62,12 @@ class Assets {
     return out;
   }
   std::vector<std::string> resourcePaths(const std::string& resourceFolder) const;
+  // False for a path that leaves the content folder (see resolve).
   bool exists(const std::string& path) const;
+  // The file of a content path. Throws ContentError for a path that is absolute or has
+  // a ".." part: content never reaches outside its folder.
   std::filesystem::path resolve(const std::string& path) const;
+  static bool staysInContent(const std::string& path);
 
   // Registers how to read assets of type T (exact type).
   template <typename T>

@@ -34,8 +34,8 @@ FileLogSink::~FileLogSink() {
 
 void FileLogSink::write(const LogEntry& entry) {
   if (!file_) return;
-  std::fprintf(file_, "%s%s\n", prefix(entry.level), entry.text.c_str());
-  std::fflush(file_);
+  if (std::fprintf(file_, "%s%s\n", prefix(entry.level), entry.text.c_str()) < 0 || std::fflush(file_) != 0)
+    failed_ = true;
 }
 
 bool CaptureLogSink::contains(std::string_view text) const {

@@ -40,10 +40,13 @@ class FileLogSink final : public LogSink {
   explicit FileLogSink(const std::string& path);
   ~FileLogSink() override;
   bool isOpen() const { return file_ != nullptr; }
+  // True once a line could not be written (a full disk): the log is then incomplete.
+  bool failed() const { return failed_; }
   void write(const LogEntry& entry) override;
 
  private:
   std::FILE* file_ = nullptr;
+  bool failed_ = false;
 };
 
 // Keeps entries in memory; tests read them back.

@@ -18,9 +18,18 @@ bool isObjectKey(std::string_view key) {
   return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys);
 }
 
+struct DepthGuard {
+  explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+  ~DepthGuard() { --depth_; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+  int& depth_;
+};
+
 }  // namespace
 
-ObjectBuilder::ObjectBuilder(World& world, std::string file) : ReadContext(&world, ContentLocation{std::move(file), "", "", ""}), world_(world) {}
+ObjectBuilder::ObjectBuilder(World& world, std::string file)
+    : ReadContext(&world, ContentLocation{file, "", "", ""}), world_(world), templateChain_{std::move(file)} {}
 
 SceneObject& ObjectBuilder::build(const Json& object, Scene& scene, SceneObject* parent) {
   std::string parentPath = parent ? std::string() : std::string();
@@ -56,11 +65,21 @@ SceneObject& ObjectBuilder::buildAt(const Json& json, Scene& scene, SceneObject*
       where.field = key;
       fail("unknown object key");
     }
+  if (json.contains("name") && !json["name"].is_string()) {
+    where.field = "name";
+    fail("expected a text");
+  }
   std::string name = json.value("name", std::string("Object"));
   const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   where.object = path;
   where.component.clear();
   where.field.clear();
+  if (json.contains("id") && !json["id"].is_string()) {
+    where.field = "id";
+    fail("expected a text");
+  }
+  if (depth_ >= kMaxObjectDepth) fail("objects are nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  const DepthGuard guard(depth_);
 
   SceneObject* object = nullptr;
   if (json.contains("template")) {
@@ -69,6 +88,12 @@ SceneObject& ObjectBuilder::buildAt(const Json& json, Scene& scene, SceneObject*
       fail("expected a template path");
     }
     const std::string templatePath = json["template"].get<std::string>();
+    if (std::find(templateChain_.begin(), templateChain_.end(), templatePath) != templateChain_.end()) {
+      where.field = "template";
+      std::string chain;
+      for (const auto& t : templateChain_) chain += t + " -> ";
+      fail("the template includes itself: " + chain + templatePath);
+    }
     std::shared_ptr<ObjectTemplate> asset;
     try {
       asset = world_.assets().load<ObjectTemplate>(templatePath);
@@ -77,6 +102,9 @@ SceneObject& ObjectBuilder::buildAt(const Json& json, Scene& scene, SceneObject*
       fail(ex.what());
     }
     ObjectBuilder inner(world_, templatePath);
+    inner.templateChain_ = templateChain_;
+    inner.templateChain_.push_back(templatePath);
+    inner.depth_ = depth_;
     object = &inner.build(asset->root, scene, parent);
     inner.finish();
     if (!parent) {

@@ -16,6 +16,10 @@ class World;
 
 class ObjectBuilder : public ReadContext {
  public:
+  // Objects nested deeper than this (counting the objects of the templates they use)
+  // are refused, and so is a template that includes itself, directly or through others.
+  static constexpr int kMaxObjectDepth = 128;
+
   ObjectBuilder(World& world, std::string file);
 
   // Builds one object and its subtree. A root (no parent) is created held in `scene`;
@@ -36,6 +40,8 @@ class ObjectBuilder : public ReadContext {
   std::unordered_map<std::string, SceneObject*> byPath_;
   std::vector<SceneObject*> externals_;
   std::vector<SceneObject*> roots_;
+  std::vector<std::string> templateChain_;  // this file, then the templates being built inside it
+  int depth_ = 0;
 };
 
 // Writes an object and its subtree in the scene-object format. References to objects

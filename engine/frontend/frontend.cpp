@@ -24,6 +24,7 @@ struct Frontend::Impl {
   GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
   int bufferWidth = 0, bufferHeight = 0;
   bool drewFrame = false;
+  uint64_t framesDrawn = 0;
   std::unique_ptr<GlRenderer> renderer;
 
   bool fail(const std::string& what) {
@@ -72,6 +73,7 @@ bool Frontend::isOpen() const { return impl_->window != nullptr; }
 const std::string& Frontend::lastError() const { return impl_->error; }
 int Frontend::width() const { return impl_->width; }
 int Frontend::height() const { return impl_->height; }
+uint64_t Frontend::framesDrawn() const { return impl_->framesDrawn; }
 
 std::string Frontend::glDescription() const {
   if (!impl_->context) return {};
@@ -155,6 +157,7 @@ void Frontend::close() {
   if (m.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   m.videoStarted = false;
   m.drewFrame = false;
+  m.framesDrawn = 0;
 }
 
 void Frontend::pumpEvents(FrontendInputSink& sink) {
@@ -227,6 +230,7 @@ void Frontend::draw(World& world) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   SDL_GL_SwapWindow(m.window);
   m.drewFrame = true;
+  ++m.framesDrawn;
 }
 
 bool Frontend::saveScreenshot(const std::string& path) {

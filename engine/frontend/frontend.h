@@ -11,6 +11,7 @@
 // Frames are drawn into a framebuffer of our own, then shown in the window; screenshots
 // read that framebuffer back. Headless runs never construct a Frontend, so nothing
 // here is touched without a display.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,8 @@ class Frontend {
   void draw(World& world);
   // Saves the last drawn frame as PNG; false (with lastError()) when it cannot.
   bool saveScreenshot(const std::string& path);
+  // Frames drawn since the window opened.
+  uint64_t framesDrawn() const;
 
  private:
   struct Impl;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/ambient_light.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -21,11 +23,19 @@ layout(location = 1) in vec3 aNormal;
 uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+uniform mat4 uLightMvp;
+uniform vec3 uObjectScale;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec4 vLight;
+out vec3 vLocal;
+out vec3 vLocalNormal;
 void main() {
   vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
   vNormal = uNormalMatrix * aNormal;
+  vLocal = aPosition * uObjectScale;
+  vLocalNormal = aNormal;
+  vLight = uLightMvp * vec4(aPosition, 1.0);
   gl_Position = uMvp * vec4(aPosition, 1.0);
 }
 )";
@@ -33,6 +43,9 @@ void main() {
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
+in vec4 vLight;
+in vec3 vLocal;
+in vec3 vLocalNormal;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform int uLightCount;
@@ -40,10 +53,48 @@ uniform int uLightType[8];
 uniform vec3 uLightVector[8];
 uniform vec3 uLightColor[8];
 uniform float uLightRange[8];
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform float uAmbient;
+uniform int uShadowed;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform int uTextured;
+uniform sampler2D uTexture;
+uniform float uTextureScale;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform float uFog;
+
+// How much of the main light reaches this point: 0 in shadow, 1 in full light, with a
+// 3 x 3 filtered edge.
+float mainLightReach(vec3 n, vec3 toLight) {
+  if (uShadowed == 0) return 1.0;
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float slope = 1.0 - clamp(dot(n, toLight), 0.0, 1.0);
+  float bias = 0.0008 + 0.0025 * slope;
+  float lit = 0.0;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y) lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
+  return lit / 9.0;
+}
+
+vec3 albedo() {
+  vec3 c = uColor.rgb;
+  if (uTextured == 1) {
+    // Projected along the axis the face looks along, in the object's scaled space.
+    vec3 a = abs(vLocalNormal);
+    vec2 uv = (a.y >= a.x && a.y >= a.z) ? vLocal.xz : (a.x >= a.z ? vLocal.zy : vLocal.xy);
+    c *= texture(uTexture, uv / uTextureScale).rgb;
+  }
+  return c;
+}
+
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;  // both sides of thin surfaces are lit
-  vec3 light = vec3(0.35);      // ambient
+  vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
   for (int i = 0; i < uLightCount; ++i) {
     vec3 toLight;
     float fade = 1.0;
@@ -56,10 +107,26 @@ void main() {
       fade = clamp(1.0 - dist / max(uLightRange[i], 1e-4), 0.0, 1.0);
       fade *= fade;
     }
-    light += uLightColor[i] * max(dot(n, normalize(toLight)), 0.0) * fade * 0.75;
+    toLight = normalize(toLight);
+    if (i == 0) fade *= mainLightReach(n, toLight);
+    light += uLightColor[i] * max(dot(n, toLight), 0.0) * fade;
   }
-  fragColor = vec4(uColor.rgb * light, uColor.a);
+  vec3 toEye = uEye - vWorld;
+  float rim = pow(1.0 - clamp(dot(n, normalize(toEye)), 0.0, 1.0), 3.0) * 0.22;
+  vec3 c = albedo() * light + vec3(rim) * uAmbient;
+  if (uFog > 0.0) c = mix(c, uFogColor, smoothstep(uFog * 0.35, uFog, length(toEye)));
+  fragColor = vec4(c, uColor.a);
 }
+)";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPosition, 1.0); }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* kFlatVertex = R"(#version 330 core
@@ -80,11 +147,12 @@ const char* kFlatFragment = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
 out vec4 fragColor;
-uniform int uTextured;
+uniform int uTextureMode;  // 0 none, 1 coverage in red (glyphs), 2 colour (sprites)
 uniform sampler2D uTexture;
 void main() {
   vec4 c = vColor;
-  if (uTextured == 1) c.a *= texture(uTexture, vUv).r;
+  if (uTextureMode == 1) c.a *= texture(uTexture, vUv).r;
+  else if (uTextureMode == 2) c *= texture(uTexture, vUv);
   fragColor = c;
 }
 )";
@@ -105,11 +173,14 @@ GlRenderer::~GlRenderer() {
   }
   glDeleteVertexArrays(1, &flatVao_);
   glDeleteBuffers(1, &flatVbo_);
+  glDeleteFramebuffers(1, &shadowFramebuffer_);
+  glDeleteTextures(1, &shadowMap_);
 }
 
 void GlRenderer::initialize() {
   lit_.build(kLitVertex, kLitFragment);
   flat_.build(kFlatVertex, kFlatFragment);
+  depth_.build(kDepthVertex, kDepthFragment);
   glGenVertexArrays(1, &flatVao_);
   glGenBuffers(1, &flatVbo_);
   glBindVertexArray(flatVao_);
@@ -122,6 +193,28 @@ void GlRenderer::initialize() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FlatVertex, u)));
   glBindVertexArray(0);
+
+  // The shadow map: depth only, compared in the shader (filtered by the hardware).
+  glGenTextures(1, &shadowMap_);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenFramebuffers(1, &shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (status != GL_FRAMEBUFFER_COMPLETE) throw std::runtime_error("the shadow map framebuffer is incomplete");
+
   const std::string fontPath = FontAtlas::defaultFontPath();
   if (fontPath.empty()) fontError_ = "DejaVuSans.ttf was not found (package fonts-dejavu-core)";
   else font_.load(fontPath, fontError_);
@@ -161,14 +254,15 @@ GlRenderer::GpuMesh* GlRenderer::upload(const std::shared_ptr<Mesh>& mesh) {
   return gpu.indexCount > 0 ? &gpu : nullptr;
 }
 
-void GlRenderer::flushFlat(const Matrix4x4& mvp, GLenum mode, bool textured) {
+void GlRenderer::flushFlat(const Matrix4x4& mvp, GLenum mode, GLuint texture, FlatTexture sampling) {
   if (flatVertices_.empty()) return;
+  if (!texture) sampling = FlatTexture::kNone;
   flat_.use();
   flat_.set("uMvp", mvp);
-  flat_.set("uTextured", textured ? 1 : 0);
-  if (textured) {
+  flat_.set("uTextureMode", static_cast<int>(sampling));
+  if (sampling != FlatTexture::kNone) {
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, font_.texture());
+    glBindTexture(GL_TEXTURE_2D, texture);
     flat_.set("uTexture", 0);
   }
   glBindVertexArray(flatVao_);
@@ -181,6 +275,7 @@ void GlRenderer::flushFlat(const Matrix4x4& mvp, GLenum mode, bool textured) {
 }
 
 void GlRenderer::drawWorld(World& world, int width, int height) {
+  contentDir_ = world.settings().contentDir;
   // Forget meshes that no longer exist.
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.source.expired()) {
@@ -192,17 +287,37 @@ void GlRenderer::drawWorld(World& world, int width, int height) {
       ++it;
     }
   }
+  // The main light (the first directional one) goes first: it is the one with shadows.
   std::vector<LightData> lights;
   for (Light* light : world.findAll<Light>()) {
     if (!light->isActiveAndEnabled() || static_cast<int>(lights.size()) == kMaxLights) continue;
     const Transform& t = light->transform();
     const Vector3 colour = Vector3{light->color.r, light->color.g, light->color.b} * light->intensity;
-    if (light->type == LightType::kDirectional) lights.push_back({0, t.forward(), colour, 0});
-    else lights.push_back({1, t.position(), colour, light->range});
+    if (light->type == LightType::kDirectional) {
+      const bool main = std::none_of(lights.begin(), lights.end(), [](const LightData& l) { return l.type == 0; });
+      const LightData data{0, t.forward(), colour, 0, main && light->shadows};
+      if (main) lights.insert(lights.begin(), data);
+      else lights.push_back(data);
+    } else {
+      lights.push_back({1, t.position(), colour, light->range, false});
+    }
   }
   // Without lights, a soft light from above and behind the viewer keeps shapes readable.
-  if (lights.empty()) lights.push_back({0, Vector3{0.3f, -1.0f, 0.45f}.normalized(), {1, 1, 1}, 0});
+  if (lights.empty()) lights.push_back({0, Vector3{0.3f, -1.0f, 0.45f}.normalized(), {0.8f, 0.8f, 0.8f}, 0, false});
+  Environment environment;
+  for (AmbientLight* ambient : world.findAll<AmbientLight>()) {
+    if (!ambient->isActiveAndEnabled()) continue;
+    environment.sky = {ambient->skyColor.r, ambient->skyColor.g, ambient->skyColor.b};
+    environment.ground = {ambient->groundColor.r, ambient->groundColor.g, ambient->groundColor.b};
+    environment.ambient = ambient->intensity;
+    environment.fog = ambient->fog;
+    if (ambient->background.a > 0) environment.background = ambient->background;
+    break;
+  }
 
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  targetFramebuffer_ = static_cast<GLuint>(target);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
@@ -213,23 +328,85 @@ void GlRenderer::drawWorld(World& world, int width, int height) {
   glDisable(GL_CULL_FACE);
   for (Camera* camera : Camera::allCameras(&world)) {
     if (camera->targetTexture) continue;
-    drawCamera(world, *camera, width, height, lights);
+    drawCamera(world, *camera, width, height, lights, environment);
   }
   drawUi(world, width, height);
 }
 
-void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height, const std::vector<LightData>& lights) {
+Matrix4x4 GlRenderer::drawShadowMap(const Camera& camera, Vector3 lightDirection, const std::vector<Item>& casters) {
+  // Centre the map where the camera looks at the ground (or a little ahead of it).
+  const Transform& eye = camera.transform();
+  const Vector3 forward = eye.forward();
+  float reach = 15.0f;
+  if (forward.y < -0.05f) reach = std::clamp(-eye.position().y / forward.y, 4.0f, 40.0f);
+  Vector3 centre = eye.position() + forward * reach;
+  // Light space: rows right, up, forward of the light's look rotation.
+  const Quaternion q = Quaternion::lookRotation(lightDirection, std::fabs(lightDirection.y) > 0.99f ? Vector3::forward() : Vector3::up());
+  const Vector3 r = q * Vector3::right(), u = q * Vector3::up(), f = q * Vector3::forward();
+  // Snap the centre to whole shadow-map texels so the shadows do not shimmer as the
+  // camera moves.
+  const float texel = 2.0f * kShadowRadius / static_cast<float>(kShadowMapSize);
+  const float cr = std::round(dot(centre, r) / texel) * texel, cu = std::round(dot(centre, u) / texel) * texel;
+  centre = r * cr + u * cu + f * dot(centre, f);
+  const Vector3 from = centre - f * 60.0f;
+  Matrix4x4 view = Matrix4x4::identity();
+  view.setRow(0, {r.x, r.y, r.z, -dot(r, from)});
+  view.setRow(1, {u.x, u.y, u.z, -dot(u, from)});
+  view.setRow(2, {f.x, f.y, f.z, -dot(f, from)});
+  const Matrix4x4 viewProjection =
+      Matrix4x4::orthographic(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 1.0f, 120.0f) * view;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glClearDepth(1.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  depth_.use();
+  for (const Item& item : casters) {
+    GpuMesh* gpu = upload(item.renderer->mesh());
+    if (!gpu) continue;
+    depth_.set("uMvp", viewProjection * item.renderer->transform().localToWorldMatrix());
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer_);
+  return viewProjection;
+}
+
+void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height, const std::vector<LightData>& lights,
+                            const Environment& environment) {
   const auto px = [](float f, int size) { return static_cast<GLint>(std::lround(clamp01(f) * static_cast<float>(size))); };
   const GLint x0 = px(camera.rect.x, width), y0 = px(camera.rect.y, height);
   const GLint x1 = px(camera.rect.x + camera.rect.z, width), y1 = px(camera.rect.y + camera.rect.w, height);
   if (x1 <= x0 || y1 <= y0) return;
+
+  std::vector<Item> opaque, transparent;
+  const Vector3 eye = camera.transform().position();
+  for (MeshRenderer* r : world.findAll<MeshRenderer>()) {
+    if (!r->isActiveAndEnabled() || !r->mesh() || !layerDrawn(camera, r->object())) continue;
+    const Color c = r->mainColor();
+    if (c.a <= 0.0f) continue;
+    const float d = (r->bounds().center - eye).sqrLength();
+    (c.a < 1.0f ? transparent : opaque).push_back({r, c, d});
+  }
+  std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  const bool shadowed = lights.front().shadows && !opaque.empty();
+  const Matrix4x4 lightViewProjection = shadowed ? drawShadowMap(camera, lights.front().vector, opaque) : Matrix4x4::identity();
+
   glViewport(x0, y0, x1 - x0, y1 - y0);
   glScissor(x0, y0, x1 - x0, y1 - y0);
   glEnable(GL_SCISSOR_TEST);
   glClearDepth(1.0);
+  const Color background = environment.background.value_or(camera.backgroundColor);
   if (camera.clearFlags == CameraClearFlags::kSolidColor) {
-    const Color c = camera.backgroundColor;
-    glClearColor(c.r, c.g, c.b, 1.0f);
+    glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else if (camera.clearFlags == CameraClearFlags::kDepthOnly) {
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -251,35 +428,43 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
     lit_.set("uLightColor" + index, lights[i].color);
     lit_.set("uLightRange" + index, lights[i].range);
   }
-
-  struct Item {
-    MeshRenderer* renderer;
-    Color color;
-    float depth;
-  };
-  std::vector<Item> opaque, transparent;
-  const Vector3 eye = camera.transform().position();
-  for (MeshRenderer* r : world.findAll<MeshRenderer>()) {
-    if (!r->isActiveAndEnabled() || !r->mesh() || !layerDrawn(camera, r->object())) continue;
-    const Color c = r->mainColor();
-    if (c.a <= 0.0f) continue;
-    const float d = (r->bounds().center - eye).sqrLength();
-    (c.a < 1.0f ? transparent : opaque).push_back({r, c, d});
-  }
-  std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  lit_.set("uSky", environment.sky);
+  lit_.set("uGround", environment.ground);
+  lit_.set("uAmbient", environment.ambient);
+  lit_.set("uFog", environment.fog);
+  lit_.set("uFogColor", Vector3{background.r, background.g, background.b});
+  lit_.set("uEye", eye);
+  lit_.set("uShadowed", shadowed ? 1 : 0);
+  lit_.set("uShadowTexel", 1.0f / static_cast<float>(kShadowMapSize));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  lit_.set("uShadowMap", 1);
+  lit_.set("uTexture", 0);
 
   const auto drawItem = [&](const Item& item) {
     GpuMesh* gpu = upload(item.renderer->mesh());
     if (!gpu) return;
-    const Matrix4x4 model = item.renderer->transform().localToWorldMatrix();
+    const Transform& t = item.renderer->transform();
+    const Matrix4x4 model = t.localToWorldMatrix();
     const Matrix4x4 normal4 = model.inverse().transpose();
     float normal3[9];
     for (int c = 0; c < 3; ++c)
       for (int r = 0; r < 3; ++r) normal3[c * 3 + r] = normal4(r, c);
     lit_.set("uMvp", viewProjection * model);
     lit_.set("uModel", model);
+    lit_.set("uLightMvp", lightViewProjection * model);
+    lit_.set("uObjectScale", t.lossyScale());
     glUniformMatrix3fv(lit_.uniform("uNormalMatrix"), 1, GL_FALSE, normal3);
     lit_.set("uColor", item.color);
+    GLuint texture = 0;
+    glActiveTexture(GL_TEXTURE0);  // a first load binds on the active unit: keep it off the shadow map's
+    if (!item.renderer->texture.empty())
+      texture = textures_.get(contentDir_, item.renderer->texture, GlTextureCache::Wrap::kRepeat).id;
+    lit_.set("uTextured", texture ? 1 : 0);
+    if (texture) {
+      glBindTexture(GL_TEXTURE_2D, texture);
+      lit_.set("uTextureScale", std::max(1e-3f, item.renderer->textureScale));
+    }
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
   };
@@ -291,6 +476,7 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
   glDepthMask(GL_FALSE);
   for (const Item& item : transparent) drawItem(item);
   glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
 
   // Lines: camera-facing ribbons, one quad (two triangles) per segment.
   for (LineRenderer* line : world.findAll<LineRenderer>()) {
@@ -305,7 +491,7 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
       for (const Vector3& p : corners) flatVertices_.push_back({p.x, p.y, p.z, c.r, c.g, c.b, c.a, 0, 0});
     }
   }
-  flushFlat(viewProjection, GL_TRIANGLES, false);
+  flushFlat(viewProjection, GL_TRIANGLES);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);

@@ -1,13 +1,23 @@
 #pragma once
 // Draws a world with OpenGL 3.3: each enabled camera's view (ascending depth) of the
-// enabled mesh renderers (lambert shading with the scene's lights, the material's
-// "_Color"; transparent colours blended after the opaque ones) and line renderers,
-// then every screen-space canvas (sorting order, hierarchy order): images as filled
-// rectangles in their colour with their fill amount, texts with the UI font.
+// enabled mesh renderers, then line renderers, then every screen-space canvas.
+//
+// Meshes are lit by the scene's lights (up to 8) over a sky/ground ambient
+// (AmbientLight), in the material's "_Color" times the renderer's texture when it has
+// one; the main light (the first directional one) casts shadows through a shadow map
+// fitted around what the camera looks at; a faint rim light keeps silhouettes readable
+// and distance fog (when the ambient asks for it) fades into the background colour.
+// Transparent colours are blended after the opaque ones, far to near.
+//
+// Canvases (sorting order, hierarchy order): images as their sprite (an image file,
+// whole or sliced) or a plain rectangle in their colour, with their fill amount; texts
+// in the UI font with a soft drop shadow, shrunk to fit their rectangle's width.
 //
 // Cameras with a target texture draw into nothing here (their image effects run in
 // RenderSystem); see docs/rendering.md.
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +25,7 @@
 #include "engine/frontend/font_atlas.h"
 #include "engine/frontend/gl.h"
 #include "engine/frontend/gl_program.h"
+#include "engine/frontend/gl_texture_cache.h"
 #include "engine/math/math.h"
 
 namespace engine {
@@ -24,6 +35,7 @@ class Mesh;
 class World;
 class Graphic;
 class Canvas;
+class MeshRenderer;
 
 class GlRenderer {
  public:
@@ -58,16 +70,45 @@ class GlRenderer {
     Vector3 vector;  // direction the light travels (directional) or position
     Vector3 color;
     float range;
+    bool shadows;
   };
+  struct Environment {
+    Vector3 sky{0.6f, 0.6f, 0.6f}, ground{0.45f, 0.45f, 0.45f};
+    float ambient = 0.6f;
+    float fog = 0;
+    std::optional<Color> background;
+  };
+  struct Item {
+    MeshRenderer* renderer;
+    Color color;
+    float depth;
+  };
+  // How a batch of flat vertices samples its texture.
+  enum class FlatTexture { kNone = 0, kAlpha = 1, kColor = 2 };
 
-  void drawCamera(World& world, Camera& camera, int width, int height, const std::vector<LightData>& lights);
+  void drawCamera(World& world, Camera& camera, int width, int height, const std::vector<LightData>& lights,
+                  const Environment& environment);
+  // Renders the opaque items' depth as seen from the main light into the shadow map;
+  // returns the light's view-projection.
+  Matrix4x4 drawShadowMap(const Camera& camera, Vector3 lightDirection, const std::vector<Item>& casters);
   void drawUi(World& world, int width, int height);
   void drawGraphic(Graphic& graphic, Canvas& canvas);
   GpuMesh* upload(const std::shared_ptr<Mesh>& mesh);
-  void flushFlat(const Matrix4x4& mvp, GLenum mode, bool textured);
+  void flushFlat(const Matrix4x4& mvp, GLenum mode, GLuint texture = 0, FlatTexture sampling = FlatTexture::kNone);
+
+  static constexpr int kShadowMapSize = 2048;
+  static constexpr float kShadowRadius = 18.0f;  // metres around the camera's focus
 
   GlProgram lit_;
   GlProgram flat_;
+  GlProgram depth_;
+  GLuint shadowFramebuffer_ = 0, shadowMap_ = 0;
+  GLuint targetFramebuffer_ = 0;  // the framebuffer drawWorld() was asked to draw into
+  GlTextureCache textures_;
+  std::filesystem::path contentDir_;
+  // The texture of the graphic drawGraphic() just laid out (flushed after each one).
+  GLuint graphicTexture_ = 0;
+  FlatTexture graphicSampling_ = FlatTexture::kNone;
   GLuint flatVao_ = 0, flatVbo_ = 0;
   std::vector<FlatVertex> flatVertices_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;

@@ -56,9 +56,11 @@ void GlRenderer::drawUi(World& world, int width, int height) {
                                 screen.y + std::max(1.0f, screen.height), -1.0f, 1.0f);
     for (Graphic* graphic : canvas->object().getComponentsInChildren<Graphic>()) {
       if (!graphic->isActiveAndEnabled()) continue;
+      graphicTexture_ = 0;
+      graphicSampling_ = FlatTexture::kNone;
       drawGraphic(*graphic, *canvas);
-      // Texts and plain shapes use different textures: flush per element keeps order.
-      flushFlat(projection, GL_TRIANGLES, dynamic_cast<Text*>(graphic) != nullptr);
+      // Elements use different textures: flushing each one keeps the drawing order.
+      flushFlat(projection, GL_TRIANGLES, graphicTexture_, graphicSampling_);
     }
   }
   glDisable(GL_BLEND);
@@ -80,18 +82,44 @@ void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
   const Vector2 lo = rect.min(), hi = rect.max();
 
   if (auto* image = dynamic_cast<Image*>(&graphic)) {
+    const GlTextureCache::Entry* sprite = nullptr;
+    if (!image->sprite.empty()) {
+      const GlTextureCache::Entry& entry = textures_.get(contentDir_, image->sprite, GlTextureCache::Wrap::kClamp);
+      if (entry.id) sprite = &entry;
+    }
+    if (sprite) {
+      graphicTexture_ = sprite->id;
+      graphicSampling_ = FlatTexture::kColor;
+    }
+    // Texture coordinates follow the position across the whole rectangle.
+    const auto uvAt = [&](Vector2 p) {
+      return Vector2{(p.x - lo.x) / std::max(1e-3f, rect.width), (p.y - lo.y) / std::max(1e-3f, rect.height)};
+    };
+    const auto quad = [&](Vector2 a, Vector2 b) { pushQuad(flatVertices_, frame, a, b, color, uvAt(a), uvAt(b)); };
     if (image->type != ImageType::Filled) {
-      pushQuad(flatVertices_, frame, lo, hi, color);
+      if (!sprite || image->border <= 0.0f) {
+        quad(lo, hi);
+        return;
+      }
+      // Sliced: corners and edges keep their size; the middle stretches.
+      const float bx = std::min(image->border, rect.width * 0.5f), by = std::min(image->border, rect.height * 0.5f);
+      const float tu = image->border / static_cast<float>(sprite->width), tv = image->border / static_cast<float>(sprite->height);
+      const float xs[4] = {lo.x, lo.x + bx, hi.x - bx, hi.x}, ys[4] = {lo.y, lo.y + by, hi.y - by, hi.y};
+      const float us[4] = {0, tu, 1 - tu, 1}, vs[4] = {0, tv, 1 - tv, 1};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+          if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+            pushQuad(flatVertices_, frame, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, color, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
       return;
     }
     const float fill = clamp01(image->fillAmount);
     if (fill <= 0.0f) return;
     switch (image->fillMethod) {
       case FillMethod::Horizontal:
-        pushQuad(flatVertices_, frame, lo, {lo.x + rect.width * fill, hi.y}, color);
+        quad(lo, {lo.x + rect.width * fill, hi.y});
         break;
       case FillMethod::Vertical:
-        pushQuad(flatVertices_, frame, lo, {hi.x, lo.y + rect.height * fill}, color);
+        quad(lo, {hi.x, lo.y + rect.height * fill});
         break;
       case FillMethod::Radial360: {
         // A pie from the top, clockwise, clipped to the rectangle.
@@ -102,13 +130,16 @@ void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
           const Vector2 dir{std::cos(a), std::sin(a)};
           const float k = std::min(std::fabs(dir.x) > 1e-6f ? rect.width * 0.5f / std::fabs(dir.x) : 1e9f,
                                    std::fabs(dir.y) > 1e-6f ? rect.height * 0.5f / std::fabs(dir.y) : 1e9f);
-          return frame.place({centre.x + dir.x * k, centre.y + dir.y * k});
+          return Vector2{centre.x + dir.x * k, centre.y + dir.y * k};
         };
-        const Vector2 c = frame.place(centre);
+        const auto vertex = [&](Vector2 p) {
+          const Vector2 placed = frame.place(p), uv = uvAt(p);
+          flatVertices_.push_back({placed.x, placed.y, 0, color.r, color.g, color.b, color.a, uv.x, uv.y});
+        };
         for (int i = 0; i < steps; ++i) {
-          const Vector2 a = edge(fill * static_cast<float>(i) / static_cast<float>(steps));
-          const Vector2 b = edge(fill * static_cast<float>(i + 1) / static_cast<float>(steps));
-          for (Vector2 p : {c, a, b}) flatVertices_.push_back({p.x, p.y, 0, color.r, color.g, color.b, color.a, 0, 0});
+          vertex(centre);
+          vertex(edge(fill * static_cast<float>(i) / static_cast<float>(steps)));
+          vertex(edge(fill * static_cast<float>(i + 1) / static_cast<float>(steps)));
         }
         break;
       }
@@ -118,10 +149,17 @@ void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
 
   if (auto* text = dynamic_cast<Text*>(&graphic)) {
     if (!font_.loaded() || text->text.empty()) return;
-    const float size = text->fontSize * canvas.scaleFactor();
+    graphicTexture_ = font_.texture();
+    graphicSampling_ = FlatTexture::kAlpha;
+    float size = text->fontSize * canvas.scaleFactor();
     std::vector<std::string> lines;
     std::stringstream stream(text->text);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    // Best fit: a line wider than the rectangle shrinks the whole text to fit (never
+    // below 10 pixels, so it stays readable).
+    float widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, font_.lineWidth(line, size));
+    if (widest > rect.width && rect.width > 0) size = std::max(10.0f, size * rect.width / widest);
     const float lineHeight = font_.lineHeight(size);
     const float blockHeight = lineHeight * static_cast<float>(lines.size() - 1) + font_.ascent(size) + font_.descent(size);
     const int anchor = static_cast<int>(text->alignment);
@@ -129,16 +167,23 @@ void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
     float top = hi.y;
     if (row == 1) top = rect.center().y + blockHeight * 0.5f;
     if (row == 2) top = lo.y + blockHeight;
+    // A soft shadow below and to the right keeps light text readable on light ground.
+    const float drop = std::max(1.0f, size * 0.05f);
+    const Color shadow{0, 0, 0, color.a * 0.45f};
     std::vector<GlyphQuad> quads;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const float baseline = top - font_.ascent(size) - lineHeight * static_cast<float>(i);
-      const float w = font_.lineWidth(lines[i], size);
-      const float left = column == 0 ? lo.x : column == 1 ? rect.center().x - w * 0.5f : hi.x - w;
-      quads.clear();
-      font_.layoutLine(lines[i], size, quads);
-      for (const GlyphQuad& q : quads) {
-        pushQuad(flatVertices_, frame, {left + q.min.x, baseline + q.min.y}, {left + q.max.x, baseline + q.max.y}, color,
-                 q.uvMin, q.uvMax);
+    for (int pass = 0; pass < 2; ++pass) {
+      const Vector2 offset = pass == 0 ? Vector2{drop, -drop} : Vector2{};
+      const Color tint = pass == 0 ? shadow : color;
+      for (size_t i = 0; i < lines.size(); ++i) {
+        const float baseline = top - font_.ascent(size) - lineHeight * static_cast<float>(i) + offset.y;
+        const float w = font_.lineWidth(lines[i], size);
+        const float left = (column == 0 ? lo.x : column == 1 ? rect.center().x - w * 0.5f : hi.x - w) + offset.x;
+        quads.clear();
+        font_.layoutLine(lines[i], size, quads);
+        for (const GlyphQuad& q : quads) {
+          pushQuad(flatVertices_, frame, {left + q.min.x, baseline + q.min.y}, {left + q.max.x, baseline + q.max.y}, tint,
+                   q.uvMin, q.uvMax);
+        }
       }
     }
   }

@@ -23,7 +23,26 @@ void Input::setScreenSize(int width, int height) {
   height_ = std::max(1, height);
 }
 
+void Input::pointerTo(Vector2 position) {
+  pointerDelta_ = pointerDelta_ + (position - pointerPosition_);
+  pointerPosition_ = position;
+}
+
 void Input::applyTouch(const Pending& e) {
+  // The primary pointer follows one finger; the mouse keeps it while its button is down.
+  const bool ends = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
+  if (primaryFinger_ == e.fingerId) {
+    pointerTo(e.position);
+    if (ends) {
+      pointerUp_ = true;
+      pointerHeld_ = false;
+      primaryFinger_.reset();
+    }
+  } else if (e.phase == TouchPhase::Began && !pointerHeld_ && !primaryFinger_) {
+    primaryFinger_ = e.fingerId;
+    pointerDown_ = pointerHeld_ = true;
+    pointerTo(e.position);
+  }
   auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
   if (it == touches_.end()) {
     if (!multiTouch_ && !touches_.empty()) return;  // a second finger is ignored
@@ -50,21 +69,21 @@ void Input::frameBegin() {
 
   for (const Pending& e : queue_) {
     switch (e.kind) {
+      // While a finger drives the pointer the mouse is left out, and the other way round.
       case Kind::PointerDown:
-        pointerDown_ = true;
-        pointerHeld_ = true;
-        pointerDelta_ = pointerDelta_ + (e.position - pointerPosition_);
-        pointerPosition_ = e.position;
+        if (primaryFinger_) break;
+        pointerDown_ = pointerHeld_ = true;
+        pointerTo(e.position);
         break;
       case Kind::PointerMove:
-        pointerDelta_ = pointerDelta_ + (e.position - pointerPosition_);
-        pointerPosition_ = e.position;
+        if (primaryFinger_) break;
+        pointerTo(e.position);
         break;
       case Kind::PointerUp:
+        if (primaryFinger_) break;
         pointerUp_ = true;
         pointerHeld_ = false;
-        pointerDelta_ = pointerDelta_ + (e.position - pointerPosition_);
-        pointerPosition_ = e.position;
+        pointerTo(e.position);
         break;
       case Kind::KeyDown:
         if (held_.insert(e.key).second) pressed_.insert(e.key);

@@ -5,6 +5,7 @@
 //
 // Screen positions are in pixels with the origin at the bottom left and y up.
 // The primary pointer is the left mouse button or the first touch.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -47,7 +48,8 @@ class Input final : public WorldSystem {
   bool getMouseButtonUp(int button) const { return button == 0 && pointerUp_; }
   Vector2 mousePosition() const { return pointerPosition_; }
 
-  // Touches (from a touch screen; the mouse does not make touches).
+  // Touches (from a touch screen; the mouse does not make touches). The first finger down
+  // while the pointer is up also drives the primary pointer until it lifts.
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& getTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
   const std::vector<Touch>& touches() const { return touches_; }
@@ -86,6 +88,11 @@ class Input final : public WorldSystem {
     TouchPhase phase = TouchPhase::Began;
   };
   void applyTouch(const Pending& e);
+  void pointerTo(Vector2 position);
+
+  // The finger that drives the primary pointer: the first touch that went down while the
+  // pointer was up, until it lifts.
+  std::optional<int> primaryFinger_;
 
   std::vector<Pending> queue_;
   bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;

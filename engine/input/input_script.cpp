@@ -1,9 +1,10 @@
 #include "engine/input/input_script.h"
 
-#include <fstream>
-#include <sstream>
+#include <limits>
+#include <system_error>
 
 #include "engine/core/content_error.h"
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -17,7 +18,9 @@ struct ActionName {
 };
 constexpr ActionName kActions[] = {
     {"down", ScriptStep::Action::PointerDown}, {"move", ScriptStep::Action::PointerMove},
-    {"up", ScriptStep::Action::PointerUp},     {"key_down", ScriptStep::Action::KeyDown},
+    {"up", ScriptStep::Action::PointerUp},     {"touch_down", ScriptStep::Action::TouchDown},
+    {"touch_move", ScriptStep::Action::TouchMove}, {"touch_up", ScriptStep::Action::TouchUp},
+    {"key_down", ScriptStep::Action::KeyDown},
     {"key_up", ScriptStep::Action::KeyUp},     {"press", ScriptStep::Action::Press},
     {"quit", ScriptStep::Action::Quit},
 };
@@ -44,7 +47,7 @@ std::vector<ScriptStep> parseInputScript(const Json& document, const std::string
     if ((step.at < 0) == (step.frame < 0)) throw ContentError(where + ": give exactly one of \"at\" or \"frame\"");
     int actions = 0;
     for (const auto& [key, value] : j.items()) {
-      if (key == "at" || key == "frame") continue;
+      if (key == "at" || key == "frame" || key == "finger") continue;
       const ActionName* found = nullptr;
       for (const auto& a : kActions)
         if (key == a.key) found = &a;
@@ -55,6 +58,9 @@ std::vector<ScriptStep> parseInputScript(const Json& document, const std::string
         case ScriptStep::Action::PointerDown:
         case ScriptStep::Action::PointerMove:
         case ScriptStep::Action::PointerUp:
+        case ScriptStep::Action::TouchDown:
+        case ScriptStep::Action::TouchMove:
+        case ScriptStep::Action::TouchUp:
           if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
             throw ContentError(where + ": \"" + key + "\" needs a screen position [x, y]");
           step.position = {value[0].get<float>(), value[1].get<float>()};
@@ -71,21 +77,45 @@ std::vector<ScriptStep> parseInputScript(const Json& document, const std::string
       }
     }
     if (actions != 1) throw ContentError(where + ": a step has exactly one action");
+    const bool touch = step.action == ScriptStep::Action::TouchDown || step.action == ScriptStep::Action::TouchMove ||
+                       step.action == ScriptStep::Action::TouchUp;
+    if (touch) {
+      if (!j.contains("finger") || !j["finger"].is_number_integer() || j["finger"].get<int64_t>() < 0 ||
+          j["finger"].get<int64_t>() > std::numeric_limits<int>::max())
+        throw ContentError(where + ": a touch step needs \"finger\", a finger id >= 0");
+      step.fingerId = j["finger"].get<int>();
+    } else if (j.contains("finger")) {
+      throw ContentError(where + ": \"finger\" belongs to touch steps only");
+    }
+    // Steps run in file order and each waits for the one before it, so a step that is
+    // earlier than one listed above it would hold up everything after it.
+    for (size_t k = steps.size(); k-- > 0;) {
+      const ScriptStep& before = steps[k];
+      if ((before.at >= 0) != (step.at >= 0)) continue;
+      const bool seconds = step.at >= 0;
+      const bool early = seconds ? step.at < before.at : step.frame < before.frame;
+      if (early) {
+        const auto show = [seconds](const ScriptStep& s) {
+          return seconds ? Json(s.at).dump() : std::to_string(s.frame);
+        };
+        throw ContentError(where + ": " + (seconds ? "\"at\" " : "\"frame\" ") + show(step) + " comes before step " +
+                           std::to_string(k) + "'s " + show(before) + "; list the steps in time order");
+      }
+      break;
+    }
     steps.push_back(std::move(step));
   }
   return steps;
 }
 
 std::vector<ScriptStep> loadInputScript(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path.string() + ": cannot read the input script");
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
   try {
-    return parseInputScript(Json::parse(text.str()), path.string());
-  } catch (const Json::parse_error& ex) {
-    throw ContentError(path.string() + ": malformed JSON: " + ex.what());
+    text = readRegularFile(path);
+  } catch (const std::system_error& ex) {
+    throw ContentError(path.string() + ": cannot read the input script: " + ex.code().message());
   }
+  return parseInputScript(parseJson(text, path.string()), path.string());
 }
 
 InputScriptPlayer::InputScriptPlayer(World& world, std::vector<ScriptStep> steps,
@@ -105,6 +135,9 @@ void InputScriptPlayer::frameBegin() {
       case ScriptStep::Action::PointerDown: input.queuePointerDown(s.position); break;
       case ScriptStep::Action::PointerMove: input.queuePointerMove(s.position); break;
       case ScriptStep::Action::PointerUp: input.queuePointerUp(s.position); break;
+      case ScriptStep::Action::TouchDown: input.queueTouch(s.fingerId, TouchPhase::Began, s.position); break;
+      case ScriptStep::Action::TouchMove: input.queueTouch(s.fingerId, TouchPhase::Moved, s.position); break;
+      case ScriptStep::Action::TouchUp: input.queueTouch(s.fingerId, TouchPhase::Ended, s.position); break;
       case ScriptStep::Action::KeyDown: input.queueKeyDown(s.text); break;
       case ScriptStep::Action::KeyUp: input.queueKeyUp(s.text); break;
       case ScriptStep::Action::Press:

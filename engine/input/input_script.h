@@ -3,12 +3,17 @@
 //
 //   [ {"at": 1.0, "press": "MainMenu/Canvas/PlayButton"},
 //     {"at": 3.0, "down": [640, 360]}, {"at": 3.5, "move": [900, 360]}, {"at": 5, "up": [900, 360]},
+//     {"at": 6, "touch_down": [640, 360], "finger": 1}, {"at": 6.5, "touch_move": [640, 600], "finger": 1},
+//     {"at": 7, "touch_up": [640, 600], "finger": 1},
 //     {"frame": 400, "key_down": "Space"}, {"frame": 410, "key_up": "Space"},
 //     {"at": 20, "quit": true} ]
 //
 // "at" is in seconds of unscaled game time since the start (so a frozen game can still be
 // driven), "frame" a frame number; a step runs at the start of the first frame that
-// reaches it, in file order. Pointer positions are screen pixels, origin bottom left.
+// reaches it, in file order, so steps of each kind must be listed in time order (a step
+// earlier than the one above it is refused). Pointer positions are screen pixels, origin
+// bottom left.
+// Touch steps name their finger; the first finger down also drives the primary pointer.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,12 +28,13 @@ namespace engine {
 class World;
 
 struct ScriptStep {
-  enum class Action { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Press, Quit };
+  enum class Action { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Press, Quit };
   double at = -1;       // seconds, or -1
   int64_t frame = -1;   // frame number, or -1
   Action action = Action::Quit;
   Vector2 position{};
   std::string text;     // key name or button path
+  int fingerId = 0;     // touch steps
 };
 
 // Parses a script; throws ContentError naming the file and the step on a bad step.

@@ -28,6 +28,8 @@ void MeshRenderer::onCreate() {
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
   t.field("mesh", &MeshRenderer::mesh_);
+  t.field("texture", &MeshRenderer::texture);
+  t.field("textureScale", &MeshRenderer::textureScale);
   // "color" reads into the pending colour; written out, it is the own copy's colour
   // (so a copy of a live object keeps its tint), or null while the shared one is used.
   FieldInfo color;

@@ -2,10 +2,15 @@
 // Draws a mesh with the renderer's materials at its object's placement.
 //
 // Authored as {"type": "MeshRenderer", "mesh": "box" | "Meshes/Rock.json",
-// "materials": ["Materials/Stone.json"], "color": [r, g, b, a]}; "color" sets the
-// main colour of this renderer's own copy of its first material.
+// "materials": ["Materials/Stone.json"], "color": [r, g, b, a], "texture":
+// "Textures/Tiles.png", "textureScale": 2}; "color" sets the main colour of this
+// renderer's own copy of its first material. `texture` is an image file in the content
+// folder that the front end lays over the surfaces, tinted by the colour: projected
+// along the axis each face looks along, in the object's own space, one repeat every
+// `textureScale` metres (of the scaled object), so it sticks to the object as it moves.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -24,6 +29,9 @@ class MeshRenderer : public Renderer {
   void onCreate() override;
 
   static void describe(TypeBuilder<MeshRenderer>& t);
+
+  std::string texture;       // an image file in the content folder; empty: plain colour
+  float textureScale = 1.0f;  // metres per repeat
 
  private:
   std::shared_ptr<Mesh> mesh_;

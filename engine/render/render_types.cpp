@@ -2,6 +2,7 @@
 
 #include "engine/core/core_types.h"
 #include "engine/core/type_registry.h"
+#include "engine/render/ambient_light.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/light.h"
@@ -26,6 +27,7 @@ void registerRenderTypes() {
   types.add<SkinnedMeshRenderer, MeshRenderer>("SkinnedMeshRenderer");
   types.add<LineRenderer, Renderer>("LineRenderer");
   types.add<Light, Component>("Light");
+  types.add<AmbientLight, Component>("AmbientLight");
   types.add<Camera, Component>("Camera");
   types.add<FollowCamera, Component>("FollowCamera");
 }

@@ -1,11 +1,11 @@
 #include "engine/sdk/sdk_settings.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "engine/core/content_error.h"
 #include "engine/core/json.h"
+#include "engine/core/json_text.h"
 
 namespace engine {
 
@@ -97,17 +97,16 @@ SdkSettings parseSdkSettings(const Json& document, const std::string& fileName) 
 }
 
 SdkSettings loadSdkSettings(const std::filesystem::path& contentDir) {
-  std::ifstream in(contentDir / kSdkSettingsFile, std::ios::binary);
-  if (!in) return SdkSettings{};
-  std::stringstream text;
-  text << in.rdbuf();
-  Json document;
+  const std::filesystem::path path = contentDir / kSdkSettingsFile;
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return SdkSettings{};
+  std::string text;
   try {
-    document = Json::parse(text.str());
-  } catch (const Json::parse_error& ex) {
-    throw ContentError(std::string(kSdkSettingsFile) + ": malformed JSON: " + ex.what());
+    text = readRegularFile(path);
+  } catch (const std::system_error& ex) {
+    throw ContentError(std::string(kSdkSettingsFile) + ": " + ex.what());
   }
-  return parseSdkSettings(document, kSdkSettingsFile);
+  return parseSdkSettings(parseJson(text, kSdkSettingsFile), kSdkSettingsFile);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 struct FolderListing {
   std::vector<std::filesystem::path> files;
   std::vector<std::filesystem::path> folders;  // symbolic links to folders are left out (no loops)
+  // Anything else (a FIFO, a socket, a device, a dangling link) is skipped with a warning.
 };
 
 // Throws std::filesystem::filesystem_error when the folder cannot be read.

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The whole file as bytes; throws std::system_error naming the path when it cannot be read.
+// The whole file as bytes; throws std::system_error naming the path when it cannot be
+// read or is not a regular file (a FIFO or a folder is refused, never waited on).
 std::string readAllText(const std::filesystem::path& path);
 
 // "Data/Level1.json" -> "Level1".

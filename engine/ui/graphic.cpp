@@ -9,9 +9,11 @@ void Graphic::describe(TypeBuilder<Graphic>& t) {
 
 void Image::describe(TypeBuilder<Image>& t) {
   t.field("sprite", &Image::sprite);
-  t.field("type", &Image::type);
+  // "type" names the component in content, so the image kind is authored as "imageType".
+  t.field("imageType", &Image::type);
   t.field("fillMethod", &Image::fillMethod);
   t.field("fillAmount", &Image::fillAmount);
+  t.field("border", &Image::border);
 }
 
 void Text::describe(TypeBuilder<Text>& t) {

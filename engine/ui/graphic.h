@@ -20,7 +20,11 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 
 class Image : public Graphic {
  public:
-  std::string sprite;  // a texture path in the content folder, or empty for a plain rectangle
+  std::string sprite;  // an image file (PNG) in the content folder, or empty for a plain rectangle
+  // Sliced sprite: the sprite's outer `border` texture pixels (its corners and edges) keep
+  // their size, drawn as that many canvas units; only the middle stretches. 0: the
+  // whole sprite stretches over the rectangle.
+  float border = 0;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1;  // 0–1, used when filled

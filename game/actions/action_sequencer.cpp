@@ -42,6 +42,12 @@ TransitionPtr ActionSequencer::OnStart() {
 }
 
 TransitionPtr ActionSequencer::Tick() {
+  // A finished sequence keeps ticking its last step (a finish step holds the character
+  // still) but is quiet: the step's repeated Done is not reported again.
+  if (completed) {
+    if (ActorAction* last = CurrentAction()) last->Tick();
+    return nullptr;
+  }
   TransitionPtr t = ActorAction::Tick();
   if (!t) return nullptr;
   if (!dynamic_cast<const Done*>(t.get())) {
@@ -49,7 +55,10 @@ TransitionPtr ActionSequencer::Tick() {
                                   engine::typeNameOf(typeid(*t)), t->type));
   }
   const int count = static_cast<int>(AvailableAction().Count());
-  if (actionStack + 1 >= count) return nullptr;
+  if (actionStack + 1 >= count) {
+    completed = true;
+    return nullptr;
+  }
   const TypeKey previous = KeyAt(actionStack);
   ++actionStack;
   const TypeKey next = KeyAt(actionStack);

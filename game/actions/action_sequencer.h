@@ -1,8 +1,9 @@
 #pragma once
 // Runs its children one after the other: the current step runs until it reports Done,
 // then the sequencer ends it and starts the next. After the last step's Done nothing
-// changes: the last step stays current. A transition other than Done reaching the
-// sequencer is an error.
+// changes: the last step stays current and is still ticked, but its further Done
+// transitions are neither logged nor passed on (a finished sequence is quiet). A
+// transition other than Done reaching the sequencer is an error.
 #include <vector>
 
 #include "engine/core/event.h"

@@ -4,6 +4,10 @@
 #include "engine/core/type_registry.h"
 #include "engine/graph/graph_asset.h"
 #include "game/actions/action_sequencer.h"
+#include "game/actions/actor_camera_settings.h"
+#include "game/actions/actor_finish_level.h"
+#include "game/actions/actor_hintable_node.h"
+#include "game/actions/actor_respawn_node.h"
 #include "game/actions/actions_state_machine.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/actor_completed_action.h"
@@ -27,6 +31,10 @@ void registerActionTypes() {
   registry.add<ActionSequencer, ActorAction>("ActionSequencer");
   registry.add<ActorCompletedAction, ActorAction>("ActorCompletedAction");
   registry.add<TestActionWithNode, ActorAction>("TestActionWithNode");
+  registry.add<ActorHintableNode, ActorAction>("ActorHintableNode");
+  registry.add<ActorCameraSettings, ActorAction>("ActorCameraSettings");
+  registry.add<ActorFinishLevel, ActorAction>("ActorFinishLevel");
+  registry.add<ActorRespawnNode, ActorAction>("ActorRespawnNode");
   registry.add<ActorStateMachineNode, engine::GraphNode>("ActorStateMachineNode");
   registry.add<ActorGraphProcessor>("ActorGraphProcessor");
   registry.add<GraphParameter>("GraphParameter");

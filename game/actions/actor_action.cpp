@@ -61,7 +61,12 @@ std::string ActorAction::Where() const {
 void ActorAction::Init(engine::Container& container) {
   if (!hasInputNodes() && !hasOutputNodes()) return;
   const RawInstance raw = CreateRuntimeInstance(container);
-  ReflectFields(raw);
+  try {
+    ReflectFields(raw);
+  } catch (...) {
+    raw.type->destroy(raw.object);
+    throw;
+  }
   std::unique_ptr<ActorAction> instance = CastRuntimeInstance(raw);
   _actionRuntimeInstance = std::move(instance);
   LinkInstances(*_actionRuntimeInstance, *this);
@@ -85,10 +90,13 @@ ActorAction::RawInstance ActorAction::CreateRuntimeInstance(engine::Container& c
 }
 
 void ActorAction::ReflectFields(const RawInstance& rawRuntimeInstance) const {
-  // The node's own class and the instance's class are the same: the factory is found
-  // by the node's class.
+  // The factory is found by the node's class, so the instance is of that class too; a
+  // node whose graph names another class than its own would lose its settings.
   const engine::TypeInfo* nodeType = typeInfo() ? typeInfo() : engine::TypeRegistry::global().find(typeid(*this));
-  if (!nodeType || nodeType != rawRuntimeInstance.type) return;
+  if (!nodeType || nodeType != rawRuntimeInstance.type)
+    throw InvalidCastError(Where() + ": the runtime instance is a " + rawRuntimeInstance.type->name + ", not a " +
+                           (nodeType ? nodeType->name : engine::typeNameOf(typeid(*this))) +
+                           "; the node's settings cannot be copied to it");
   Exposed::Copy(*nodeType, rawRuntimeInstance.object, dynamic_cast<const void*>(this));
 }
 

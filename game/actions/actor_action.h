@@ -86,6 +86,8 @@ class ActorAction : public StateMachine<ActorAction>, public IActorNodeBinder {
     const engine::TypeInfo* type = nullptr;  // the product class
   };
   RawInstance CreateRuntimeInstance(engine::Container& container);
+  // Copies the node's Exposed settings to the instance; throws InvalidCastError naming
+  // the node when the instance is not of the node's own class.
   void ReflectFields(const RawInstance& rawRuntimeInstance) const;
   std::unique_ptr<ActorAction> CastRuntimeInstance(const RawInstance& rawRuntimeInstance) const;
   void LinkInstances(ActorAction& runtimeInstance, ActorAction& graphInstance);

@@ -16,6 +16,7 @@ class WaitForSeconds : public Transition {
   explicit WaitForSeconds(float seconds);
 
   // Adds the current world's scaled frame time to `t`; completes once t >= seconds.
+  // Throws std::logic_error when no world exists.
   void WaitTick();
   void WaitTick(float deltaTime);
   bool Completed() const { return completed; }

@@ -4,13 +4,18 @@
 #include "engine/core/type_registry.h"
 #include "engine/render/render_types.h"
 #include "game/camera/camera_controller.h"
+#include "game/camera/targeting_arrow.h"
+#include "game/camera/targeting_arrow_settings.h"
 
 namespace game {
 
 void registerCameraTypes() {
   engine::registerCoreTypes();
   engine::registerRenderTypes();
-  engine::TypeRegistry::global().add<CameraController, engine::Component>("CameraController");
+  auto& r = engine::TypeRegistry::global();
+  r.add<CameraController, engine::Component>("CameraController");
+  r.add<TargetingArrow, engine::Component>("TargetingArrow");
+  r.add<TargetingArrowSettings, engine::DataAsset>("TargetingArrowSettings");
 }
 
 }  // namespace game

@@ -5,6 +5,14 @@
 #include "engine/di/container.h"
 #include "game/actions/action_sequencer.h"
 #include "game/actions/actions_state_machine.h"
+#include "game/actions/actor_camera_settings.h"
+#include "game/actions/actor_finish_level.h"
+#include "game/actions/actor_hintable_node.h"
+#include "game/actions/actor_respawn_node.h"
+#include "game/combat/achieveman_intention.h"
+#include "game/combat/chill_and_observe_intention.h"
+#include "game/levels/actor_finished_first_level.h"
+#include "game/levels/actor_wait_for_seconds.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -21,6 +29,11 @@
 #include "game/levels/actor_run_while_holding.h"
 #include "game/levels/tiles/actor_tiles_game_mode.h"
 #include "game/levels/tiles/actor_tiles_reset.h"
+#include "game/puppet/behaviours/actor_upper_body_carry_state.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_active.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_carry.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_relaxed.h"
+#include "game/puppet/behaviours/actor_upper_body_interaction_state.h"
 #include "game/puppet/behaviours/bot_puppet_moving_behaviour.h"
 #include "game/puppet/behaviours/devez_oriz_idle_action.h"
 #include "game/puppet/behaviours/devez_oriz_move_action.h"
@@ -40,6 +53,7 @@ void NothingYet(engine::Container&) {}
 
 // The tutorial's steps built so far.
 void Level1Binds(engine::Container& c) {
+  BindActionFactory<ActorFinishedFirstLevel>(c);
   BindActionFactory<ActorFall>(c);
   BindActionFactory<ActorRunWhileHolding>(c);
 }
@@ -67,7 +81,14 @@ void GeneralBinds(engine::Container& c) {
   // The actor's locomotion, vision, body and navigation are bound with the actor
   // (ActorFactory::InstallActor); every actor also gets a drag control of its own.
   c.bind<DragControl>().fromNewComponentOnNewObject();
+  BindActionFactory<ActorHintableNode>(c);
+  BindActionFactory<ActorFinishLevel>(c);
   BindActionFactory<ActorAction>(c);
+  BindActionFactory<ActorWaitForSeconds>(c);
+  BindActionFactory<ActorCameraSettings>(c);
+  BindActionFactory<ActorRespawnNode>(c);
+  BindActionFactory<AchievemanIntention>(c);
+  BindActionFactory<ChillAndObserveIntention>(c);
   BindActionFactory<BotPuppetMovingBehaviour>(c);
   BindActionFactory<PlayerPuppetMovingBehaviour>(c);
   BindActionFactory<PlayerPuppetFallingBehaviour>(c);
@@ -76,6 +97,11 @@ void GeneralBinds(engine::Container& c) {
   BindActionFactory<PlayAnimationBehaviour>(c);
   BindActionFactory<DevezOrizMoveAction>(c);
   BindActionFactory<DevezOrizIdleAction>(c);
+  BindActionFactory<ActorUpperBodyIKRelaxed>(c);
+  BindActionFactory<ActorUpperBodyIKActive>(c);
+  BindActionFactory<ActorUpperBodyInteractionState>(c);
+  BindActionFactory<ActorUpperBodyCarryState>(c);
+  BindActionFactory<ActorUpperBodyIKCarry>(c);
   BindActionFactory<TestActionWithNode>(c);
   BindActionFactory<ActionSequencer>(c);
   BindActionFactory<ActionsStateMachine>(c);

@@ -1,6 +1,8 @@
 #include "game/composition/composition_root.h"
 
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/i_questable.h"
@@ -9,6 +11,7 @@
 #include "game/composition/stage_timer.h"
 #include "game/data/i_game_data_control.h"
 #include "game/data/player_prefs_data.h"
+#include "game/objects/quest_control.h"
 #include "game/services/analytics_controller.h"
 
 namespace game {
@@ -21,6 +24,7 @@ void CompositionRoot::describe(engine::TypeBuilder<CompositionRoot>& t) {
   t.inject("_gameDataControl", &CompositionRoot::_gameDataControl);
   t.inject("_analyticsController", &CompositionRoot::_analyticsController);
   t.inject("_actorFactory", &CompositionRoot::_actorFactory);
+  t.inject("_questControl", &CompositionRoot::_questControl);
   t.field("_baseGraph", &CompositionRoot::_baseGraph);
 }
 
@@ -54,13 +58,25 @@ void CompositionRoot::OnMainPlayerRegistered(IPlayerControl* player) {
   }
 
   // 2. The character's behaviour actor on a fresh copy of the base graph.
+  const std::string level = object().scene() ? object().scene()->name() : object().name();
   if (_baseGraph) {
     _characterGraph = std::make_unique<engine::Graph>(_baseGraph->instantiate());
     _characterActor = _actorFactory->create(player, _characterGraph.get());
+  } else {
+    engine::Log::error("CompositionRoot: level '{0}' sets no _baseGraph; the main character has no behaviour actor",
+                       level);
   }
 
-  if (!chosen || !chosen->referenceBinderGraph) {
+  if (!chosen) {
     engine::Log::error("CompositionRoot: no active LevelBinder in the loaded scenes; the level has no quest line");
+    return;
+  }
+  if (!chosen->referenceBinderGraph) {
+    // The working copy is made when the binder is enabled, from its levelGraphObject.
+    const char* why = chosen->levelGraphObject ? "the binder is disabled" : "levelGraphObject is not set";
+    engine::Log::error("CompositionRoot: the LevelBinder on '{0}' in level '{1}' has no level graph ({2}); the level "
+                       "has no quest line",
+                       chosen->object().name(), level, why);
     return;
   }
   // 3. The quest-line actor on the binder's working copy.
@@ -92,11 +108,13 @@ void CompositionRoot::OnStageStart(ActorAction* stage) {
   currentQuestable = dynamic_cast<IQuestable*>(stage);
   _gameDataControl->IncrementStageCount();
   _gameDataControl->SetCurrentStageName(stage->className());
-  // The quest bar of the in-game interface receives the start message once it exists.
+  if (currentQuestable) _questControl->QuestStart({currentQuestable->GetQuestText(), currentQuestable->GetQuestIcon()});
 }
 
 void CompositionRoot::OnStageEnd(ActorAction*) {
   previousQuestable = currentQuestable;
+  _questControl->QuestPassed(previousQuestable ? QuestInfo{previousQuestable->GetQuestText(), previousQuestable->GetQuestIcon()}
+                                               : QuestInfo{});
   ++numStagesPassed;
   _gameDataControl->IncrementStageIndex();
 }

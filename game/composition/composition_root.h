@@ -5,7 +5,9 @@
 //
 // A level scene without any active LevelBinder has no quest line: the composition writes
 // "CompositionRoot: no active LevelBinder in the loaded scenes; the level has no quest
-// line" and runs the character's behaviour alone, so the level still plays.
+// line" and runs the character's behaviour alone, so the level still plays. A binder
+// without a working level graph and a missing `_baseGraph` are written as such, naming
+// the level.
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,7 @@ class IGameDataControl;
 class IPlayerControl;
 class IQuestable;
 class PlayersManager;
+class QuestControl;
 class StageTimer;
 
 class CompositionRoot : public engine::Component {
@@ -33,6 +36,7 @@ class CompositionRoot : public engine::Component {
   IGameDataControl* _gameDataControl = nullptr;
   AnalyticsController* _analyticsController = nullptr;
   Actor::Factory* _actorFactory = nullptr;
+  QuestControl* _questControl = nullptr;
   std::shared_ptr<engine::GraphAsset> _baseGraph;
 
   int numStagesPassed = 0;

@@ -39,69 +39,88 @@ void FlowControl::ReportLevelStart() {
 
 void FlowControl::Begin(engine::Routine routine) { startRoutine(std::move(routine)); }
 
-void FlowControl::RunGameStartProcess() {
+void FlowControl::Guarded(const char* process, const std::function<void()>& step) {
   if (gameRunProcess) return;
   gameRunProcess = true;
-  _gameDataControl->IncrementLevelCount();
-  levelToLoad = _gameDataControl->GetCurrentLevelAsset()->ScenePath();
-  Begin(StartRoutine());
-  engine::Log::info("FlowControl: RunGameStartProcess");
+  try {
+    step();
+  } catch (const std::exception& ex) {
+    // A failed step (a save that cannot be written, say) must not leave the flow busy:
+    // Play would then do nothing until the game restarts.
+    gameRunProcess = false;
+    engine::Log::error("FlowControl: {0} failed: {1}", process, ex.what());
+  }
+}
+
+void FlowControl::RunGameStartProcess() {
+  Guarded("RunGameStartProcess", [&] {
+    _gameDataControl->IncrementLevelCount();
+    levelToLoad = _gameDataControl->GetCurrentLevelAsset()->ScenePath();
+    Begin(StartRoutine());
+    engine::Log::info("FlowControl: RunGameStartProcess");
+  });
 }
 
 void FlowControl::RunNextGameStartProcess() {
-  if (gameRunProcess) return;
-  gameRunProcess = true;
-  _analyticsController->LevelFinish(LevelFinishReason::win, _timeControl->GetTimeFromStart());
-  _gameDataControl->IncrementLevelCount();
-  if (_gameDataControl->GetPlayerPrefsData()->level_number < 2) {
-    Begin(NextLevelRoutine());
-  } else {
-    // Whatever the advertisement's outcome, the next level follows it.
-    engine::Ref<FlowControl> self(this);
-    _adController->ShowInterstitial(VideoAdPlacement::next_level, [self](VideoAdCallbackResult) {
-      if (FlowControl* flow = self.get()) flow->Begin(flow->NextLevelRoutine());
-    });
-  }
-  engine::Log::info("FlowControl: RunNextGameStartProcess");
+  Guarded("RunNextGameStartProcess", [&] {
+    _analyticsController->LevelFinish(LevelFinishReason::win, *_timeControl->GetTimeFromStart());
+    _gameDataControl->IncrementLevelCount();
+    if (_gameDataControl->GetPlayerPrefsData()->level_number < 2) {
+      Begin(NextLevelRoutine());
+    } else {
+      // Whatever the advertisement's outcome, the next level follows it.
+      engine::Ref<FlowControl> self(this);
+      _adController->ShowInterstitial(VideoAdPlacement::next_level, [self](VideoAdCallbackResult) {
+        if (FlowControl* flow = self.get()) flow->Begin(flow->NextLevelRoutine());
+      });
+    }
+    engine::Log::info("FlowControl: RunNextGameStartProcess");
+  });
 }
 
 void FlowControl::RunSkipGameStartProcess() {
-  if (gameRunProcess) return;
-  gameRunProcess = true;
-  _analyticsController->LevelFinish(LevelFinishReason::skip, _timeControl->GetTimeFromStart());
-  _gameDataControl->IncrementLevelCount();
-  Begin(NextLevelRoutine());
-  engine::Log::info("FlowControl: RunNextGameStartProcess");
+  Guarded("RunSkipGameStartProcess", [&] {
+    _analyticsController->LevelFinish(LevelFinishReason::skip, *_timeControl->GetTimeFromStart());
+    _gameDataControl->IncrementLevelCount();
+    Begin(NextLevelRoutine());
+    engine::Log::info("FlowControl: RunNextGameStartProcess");
+  });
 }
 
 void FlowControl::RunRestartGame(const LevelTimer& timeStamp) {
-  if (gameRunProcess) return;
-  gameRunProcess = true;
-  _analyticsController->LevelFinish(LevelFinishReason::lose, timeStamp);
-  _gameDataControl->NumFailsInARow(_gameDataControl->NumFailsInARow() + 1);
-  if (_gameDataControl->NumFailsInARow() < 2) {
-    _gameDataControl->IncrementLevelCount();
-    Begin(RestartRoutine());
-    engine::Log::info("FlowControl: RunRestartGame");
-    return;
-  }
-  _gameDataControl->NumFailsInARow(0);
-  engine::Ref<FlowControl> self(this);
-  _adController->ShowInterstitial(VideoAdPlacement::loose, [self](VideoAdCallbackResult) {
-    FlowControl* flow = self.get();
-    if (!flow) return;
-    flow->_gameDataControl->IncrementLevelCount();
-    flow->Begin(flow->RestartRoutine());
-    engine::Log::info("FlowControl: RunRestartGame");
+  Guarded("RunRestartGame", [&] {
+    _analyticsController->LevelFinish(LevelFinishReason::lose, timeStamp);
+    _gameDataControl->NumFailsInARow(_gameDataControl->NumFailsInARow() + 1);
+    if (_gameDataControl->NumFailsInARow() < 2) {
+      _gameDataControl->IncrementLevelCount();
+      Begin(RestartRoutine());
+      engine::Log::info("FlowControl: RunRestartGame");
+      return;
+    }
+    _gameDataControl->NumFailsInARow(0);
+    engine::Ref<FlowControl> self(this);
+    _adController->ShowInterstitial(VideoAdPlacement::loose, [self](VideoAdCallbackResult) {
+      FlowControl* flow = self.get();
+      if (!flow) return;
+      try {
+        flow->_gameDataControl->IncrementLevelCount();
+      } catch (const std::exception& ex) {
+        flow->gameRunProcess = false;
+        engine::Log::error("FlowControl: RunRestartGame failed: {0}", ex.what());
+        return;
+      }
+      flow->Begin(flow->RestartRoutine());
+      engine::Log::info("FlowControl: RunRestartGame");
+    });
   });
 }
 
 void FlowControl::RunGameOverProcess() {
-  if (gameRunProcess) return;
-  gameRunProcess = true;
-  _analyticsController->LevelFinish(LevelFinishReason::leave, _timeControl->GetTimeFromStart());
-  Begin(MenuRoutine());
-  engine::Log::info("FlowControl: RunGameOverProcess");
+  Guarded("RunGameOverProcess", [&] {
+    _analyticsController->LevelFinish(LevelFinishReason::leave, *_timeControl->GetTimeFromStart());
+    Begin(MenuRoutine());
+    engine::Log::info("FlowControl: RunGameOverProcess");
+  });
 }
 
 engine::Routine FlowControl::LoadAndWait(std::string scene, engine::LoadSceneMode mode, bool holdActivation, bool* ok) {
@@ -185,7 +204,14 @@ engine::Routine FlowControl::NextLevelRoutine() {
   auto& scenes = world().scenes();
   StartLoading.raise();
   auto loading = scenes.loadSceneAsync(loadingScene, engine::LoadSceneMode::Single);
-  _gameDataControl->MoveToNextLevelAsset();
+  bool advanced = true;
+  try {
+    _gameDataControl->MoveToNextLevelAsset();
+  } catch (const std::exception& ex) {
+    engine::Log::error("FlowControl: cannot save the move to the next level: {0}", ex.what());
+    advanced = false;
+  }
+  if (!advanced) co_return co_await BackToMenuAfterFailure();
   levelToLoad = _gameDataControl->GetCurrentLevelAsset()->ScenePath();
   ReportLevelStart();
   auto combat = scenes.loadSceneAsync(combatScene, engine::LoadSceneMode::Additive);

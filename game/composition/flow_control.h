@@ -6,6 +6,7 @@
 // A scene load that fails (a level asset naming a scene that is not in the build, a
 // malformed scene) writes "FlowControl: cannot load scene '<name>': <why>" and takes the
 // player back to the menu, so the loading screen never stays up without a message.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,9 @@ class FlowControl : public engine::Component, public IFlowControl {
   std::string LevelSceneName() const;
   void ReportLevelStart();
   void Begin(engine::Routine routine);
+  // Runs the first step of a flow process unless one is running; when the step throws,
+  // the flow is released again and the error logged.
+  void Guarded(const char* process, const std::function<void()>& step);
 };
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #include "game/composition/game_application.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -28,8 +32,24 @@
 #include "engine/input/input_script.h"
 #include "engine/ui/ui_system.h"
 #include "game/composition/game_types.h"
+#include "game/composition/usage_error.h"
+#include "game/data/game_data_control.h"
 
 namespace game {
+namespace {
+
+// Finds out at start, not after the whole run, that an output file cannot be written.
+void checkWritable(const std::filesystem::path& file, const char* what) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(file, ec);
+  std::FILE* probe = std::fopen(file.c_str(), "ab");
+  if (!probe)
+    throw std::runtime_error(std::string("cannot write the ") + what + " " + file.string() + ": " + std::strerror(errno));
+  std::fclose(probe);
+  if (!existed) std::filesystem::remove(file, ec);
+}
+
+}  // namespace
 
 GameApplication::GameApplication(GameOptions options) : options_(std::move(options)) {
   if (options_.dataDir.empty()) options_.dataDir = engine::defaultDataDir();
@@ -43,6 +63,7 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   }
   if (!std::filesystem::is_directory(options_.contentDir))
     throw std::runtime_error("no content folder at " + options_.contentDir.string());
+  if (!options_.screenshotFile.empty()) checkWritable(options_.screenshotFile, "screenshot");
 
   registerGameTypes();
   engine::ProjectSettings settings = engine::loadProjectSettings(options_.contentDir);
@@ -54,9 +75,23 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   ws.seed = options_.seed;
   world_ = std::make_unique<engine::World>(ws);
   gameData_ = startGameData(*world_, options_.dataDir);
+  if (!options_.levelId.empty()) ChooseLevel(options_.levelId);
   installSystems();
   openFrontend();
   world_->scenes().loadScene(options_.firstScene, engine::LoadSceneMode::Single);
+}
+
+void GameApplication::ChooseLevel(const std::string& id) {
+  GameDataControl& data = *gameData_.gameDataControl;
+  std::string known;
+  for (const auto& level : data.GetLevelAssetsData()) {
+    if (level->Id() == id) {
+      data.SetCurrentLevelAsset(level);
+      return;
+    }
+    known += (known.empty() ? "" : ", ") + level->Id();
+  }
+  throw UsageError("--level: no level with the id '" + id + "' (known ids: " + known + ")");
 }
 
 GameApplication::~GameApplication() {
@@ -123,16 +158,29 @@ void GameApplication::openFrontend() {
 void GameApplication::runFrame() {
   if (frontend_) frontend_->pumpEvents(*windowInput_);
   world_->runFrame(options_.frameTime);
-  if (frontend_) frontend_->draw(*world_);
+  // A window shows every frame; an offscreen surface draws only when a screenshot is
+  // taken, so a scripted run with a screenshot costs one drawn frame.
+  if (windowed_) frontend_->draw(*world_);
 }
 
 bool GameApplication::saveScreenshot(const std::filesystem::path& file) {
-  return frontend_ && frontend_->saveScreenshot(file.string());
+  if (!frontend_) return false;
+  if (!windowed_) frontend_->draw(*world_);
+  return frontend_->saveScreenshot(file.string());
 }
+
+void GameApplication::checkOutputs() {
+  auto* log = static_cast<engine::FileLogSink*>(fileSink_.get());
+  if (log && log->failed()) throw std::runtime_error("cannot write the log file " + options_.logFile.string() + " (is the disk full?)");
+  if (trace_ && !trace_->flushed())
+    throw std::runtime_error("cannot write the trace file " + options_.traceFile.string() + " (is the disk full?)");
+}
+
+uint64_t GameApplication::framesDrawn() const { return frontend_ ? frontend_->framesDrawn() : 0; }
 
 void GameApplication::finishFrontend() {
   if (!frontend_ || options_.screenshotFile.empty()) return;
-  if (!frontend_->saveScreenshot(options_.screenshotFile.string()))
+  if (!saveScreenshot(options_.screenshotFile))
     throw std::runtime_error("cannot write the screenshot " + options_.screenshotFile.string());
 }
 
@@ -144,6 +192,27 @@ void GameApplication::runSeconds(double seconds) {
   runFrames(static_cast<uint64_t>(std::ceil(seconds / options_.frameTime - 1e-9)));
 }
 
+namespace {
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "requestStop() runs in a signal handler");
+}  // namespace
+
+void GameApplication::requestStop() { stopRequested.store(true); }
+
+std::string GameApplication::summary() const {
+  const engine::Time& time = world_->time();
+  const engine::Scene* scene = world_->scenes().activeScene();
+  char head[160];
+  std::snprintf(head, sizeof head, "%llu frames, %.2f s of game time%s, ended in %s",
+                static_cast<unsigned long long>(time.frameCount()), time.unscaledTime(), windowed_ ? "" : " headless",
+                scene ? scene->name().c_str() : "no scene");
+  std::string line = std::string("marionette: ") + head + "; data in " + options_.dataDir.string();
+  line += options_.logFile.empty() ? "; no log (--log FILE writes one)" : "; log in " + options_.logFile.string();
+  if (!options_.traceFile.empty()) line += "; trace in " + options_.traceFile.string();
+  if (!options_.screenshotFile.empty()) line += "; screenshot in " + options_.screenshotFile.string();
+  return line;
+}
+
 int GameApplication::run() {
   using Clock = std::chrono::steady_clock;
   const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options_.frameTime));
@@ -151,15 +220,26 @@ int GameApplication::run() {
   uint64_t limit = UINT64_MAX;
   if (options_.frames) limit = *options_.frames;
   if (options_.seconds) limit = static_cast<uint64_t>(std::ceil(*options_.seconds / options_.frameTime - 1e-9));
-  for (uint64_t i = 0; i < limit && !world_->quitRequested(); ++i) {
+  // A headless run with neither a limit nor a script has nothing to hurry for: it keeps
+  // to real time like a window would, instead of spinning a core.
+  const bool unlimited = limit == UINT64_MAX;
+  const bool paced = windowed_ || (unlimited && options_.scriptFile.empty());
+  if (!windowed_ && unlimited) {
+    std::fprintf(stderr, "marionette: %s: running headless until the game quits; Ctrl+C stops it "
+                 "(--frames N or --seconds S set a limit)\n",
+                 options_.headless ? "--headless" : hasDisplay() ? "no window" : "no display (DISPLAY is not set)");
+  }
+  for (uint64_t i = 0; i < limit && !world_->quitRequested() && !stopRequested.load(); ++i) {
     runFrame();
-    if (windowed_) {
+    if (i % 60 == 0) checkOutputs();
+    if (paced) {
       deadline += frameLength;
       const auto now = Clock::now();
       if (deadline > now) std::this_thread::sleep_until(deadline);
       else if (now - deadline > frameLength * 10) deadline = now;  // fell far behind: do not race to catch up
     }
   }
+  checkOutputs();
   finishFrontend();
   return 0;
 }

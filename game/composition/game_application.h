@@ -2,6 +2,7 @@
 // One run of the game: the world with its systems, the first scene, the frame loop.
 // The executable and the scenario tests boot the game the same way.
 #include <memory>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -34,20 +35,34 @@ class GameApplication {
   void runFrame();
   void runFrames(uint64_t count);
   void runSeconds(double seconds);
-  // Saves the last drawn frame as PNG (needs a drawing surface: a window, or the
-  // offscreen one opened when a screenshot file was given).
+  // Saves the current frame as PNG (needs a drawing surface: a window, or the
+  // offscreen one opened when a screenshot file was given). Offscreen, this is the one
+  // place a frame is drawn.
   bool saveScreenshot(const std::filesystem::path& file);
   bool drawing() const { return frontend_ != nullptr; }
+  uint64_t framesDrawn() const;
 
   // Runs to the frame or time limit, or until quit; returns the exit code. Windowed
-  // runs keep the same fixed frame time and wait for real time to catch up.
+  // runs keep the same fixed frame time and wait for real time to catch up. A headless
+  // run without a limit says so on stderr, with how to stop it.
   int run();
+  // Asks a running run() to stop after the current frame, as if the game had quit.
+  // Safe to call from a signal handler (Ctrl+C).
+  static void requestStop();
+  // One line on what the run did: frames, game time, the scene it ended in, and where
+  // the data, log, trace and screenshot went.
+  std::string summary() const;
+  bool windowed() const { return windowed_; }
 
  private:
   void installSystems();
+  // Makes the level with that id current; an unknown id is a UsageError listing the ids.
+  void ChooseLevel(const std::string& id);
   // Opens the window (or an offscreen surface for screenshots) when there is a use for it.
   void openFrontend();
   void finishFrontend();
+  // Throws when the log or the trace file could not be written (a full disk).
+  void checkOutputs();
 
   GameOptions options_;
   std::shared_ptr<engine::LogSink> stderrSink_;

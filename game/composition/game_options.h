@@ -21,6 +21,8 @@ struct GameOptions {
   uint64_t seed = 1;
   std::string ads = "watched";
   std::string firstScene = "MainMenu";
+  // Non-empty: Play starts the level with this id instead of the saved current level.
+  std::string levelId;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/actions/actor_types.h"
 #include "game/camera/camera_types.h"
+#include "game/combat/combat_types.h"
 #include "game/composition/composition_types.h"
 #include "game/input/input_types.h"
 #include "game/levels/level_types.h"
@@ -44,6 +45,7 @@ void registerGameTypes() {
   registerSpawnTypes();
   registerInputTypes();
   registerCameraTypes();
+  registerCombatTypes();
   registerBehaviourTypes();
   registerLevelTypes();
   registerCompositionTypes();

@@ -1,6 +1,8 @@
 #pragma once
 // The time control service: slows the game to a near stop while a pop-up is open and
 // restores it afterwards, and keeps the level and stage timers.
+#include <memory>
+
 #include "engine/core/event.h"
 
 namespace game {
@@ -20,10 +22,10 @@ class ITimeControl {
   virtual void FreezeTimeStatic() = 0;
   // Stops a freeze and sets the time scale to 1 at once.
   virtual void UnfreezeTimeStatic() = 0;
-  // The current timers. A reset replaces them by new ones; references to the old ones
-  // stay valid and keep their values.
-  virtual LevelTimer& GetTimeFromStart() = 0;
-  virtual StageTimer& GetStageTimeFromStart() = 0;
+  // The current timers. A reset replaces them by new ones; whoever still holds an old
+  // one keeps it, with its value, and it goes away with the last holder.
+  virtual std::shared_ptr<LevelTimer> GetTimeFromStart() = 0;
+  virtual std::shared_ptr<StageTimer> GetStageTimeFromStart() = 0;
   virtual void ResetAllTimers() = 0;
   virtual void ResetStageTimer() = 0;
   virtual void ResetLevelTimer() = 0;

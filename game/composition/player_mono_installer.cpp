@@ -1,11 +1,16 @@
 #include "game/composition/player_mono_installer.h"
 
+#include <typeindex>
+
 #include "engine/di/container.h"
 #include "game/composition/service_locators.h"
+#include "game/puppet/attach_control.h"
 #include "game/puppet/attributes_control.h"
 #include "game/puppet/collision_control.h"
+#include "game/puppet/interaction_control.h"
 #include "game/puppet/player_control.h"
 #include "game/puppet/puppet_body_installer.h"
+#include "game/puppet/view_control.h"
 
 namespace game {
 
@@ -18,6 +23,11 @@ void PlayerMonoInstaller::Install(engine::Container& container) {
   container.bind<IAttributesControl>().to<AttributesControl>().fromNewComponentOnNewObject("Controls");
   container.bind<ICollisionControl>().to<CollisionControl>().fromNewComponentOnRoot();
   container.bind<IServiceLocators>().to<ServiceLocators>().fromNewComponentOnNewObject("Controls");
+  container.bind<IViewControl>().to<ViewControl>().fromNewComponentOnNewObject("Controls");
+  container.bind<IAttachControl>().to<AttachControl>().fromNewComponentOnNewObject("Controls");
+  // A test scene may stand in for the arms with a recording component of its own.
+  if (!container.hasBinding(std::type_index(typeid(IInteractionControl))))
+    container.bind<IInteractionControl>().to<InteractionControl>().fromNewComponentOnNewObject("Controls");
 
   // Last: every component exists, so the hub's optional references can all be filled.
   container.bind<IPlayerControl>().to<PlayerControl>().fromMethod([](engine::Container& c) -> PlayerControl* {

@@ -8,7 +8,7 @@
 
 namespace game {
 
-TimeControl::TimeControl() : _levelTimer(std::make_unique<LevelTimer>()), _stageTimer(std::make_unique<StageTimer>()) {}
+TimeControl::TimeControl() : _levelTimer(std::make_shared<LevelTimer>()), _stageTimer(std::make_shared<StageTimer>()) {}
 
 TimeControl::~TimeControl() = default;
 
@@ -71,15 +71,9 @@ void TimeControl::ResetAllTimers() {
   ResetStageTimer();
 }
 
-void TimeControl::ResetLevelTimer() {
-  _retiredLevelTimers.push_back(std::move(_levelTimer));
-  _levelTimer = std::make_unique<LevelTimer>();
-}
+void TimeControl::ResetLevelTimer() { _levelTimer = std::make_shared<LevelTimer>(); }
 
-void TimeControl::ResetStageTimer() {
-  _retiredStageTimers.push_back(std::move(_stageTimer));
-  _stageTimer = std::make_unique<StageTimer>();
-}
+void TimeControl::ResetStageTimer() { _stageTimer = std::make_shared<StageTimer>(); }
 
 engine::Routine TimeControl::ScaleTime(float start, float end, float time) {
   engine::Time& clock = world().time();

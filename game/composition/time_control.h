@@ -5,7 +5,6 @@
 // The level and stage timers grow by the scaled frame time each frame, so they stand
 // still while the time scale is 0 and run slow while it is 0.07.
 #include <memory>
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
@@ -36,8 +35,8 @@ class TimeControl : public engine::Component, public ITimeControl {
   void UnfreezeTime() override;
   void FreezeTimeStatic() override;
   void UnfreezeTimeStatic() override;
-  LevelTimer& GetTimeFromStart() override { return *_levelTimer; }
-  StageTimer& GetStageTimeFromStart() override { return *_stageTimer; }
+  std::shared_ptr<LevelTimer> GetTimeFromStart() override { return _levelTimer; }
+  std::shared_ptr<StageTimer> GetStageTimeFromStart() override { return _stageTimer; }
   void ResetAllTimers() override;
   void ResetStageTimer() override;
   void ResetLevelTimer() override;
@@ -52,11 +51,9 @@ class TimeControl : public engine::Component, public ITimeControl {
  private:
   void SetTimeScale(float scale);
 
-  std::unique_ptr<LevelTimer> _levelTimer;
-  std::unique_ptr<StageTimer> _stageTimer;
-  // Timers replaced by a reset: callers may still hold references to them.
-  std::vector<std::unique_ptr<LevelTimer>> _retiredLevelTimers;
-  std::vector<std::unique_ptr<StageTimer>> _retiredStageTimers;
+  // A reset lets go of the old timers: they live on only with whoever holds them.
+  std::shared_ptr<LevelTimer> _levelTimer;
+  std::shared_ptr<StageTimer> _stageTimer;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
 namespace game {
@@ -26,12 +27,26 @@ engine::Json TraceWriter::frameRecord() const {
   engine::Scene* active = world_.activeScene();
   line["active_scene"] = active && active != &world_.persistentScene() ? engine::Json(active->name()) : engine::Json(nullptr);
   line["player"] = playerProbe_ ? playerProbe_() : engine::Json(nullptr);
-  // What the interface shows: the active elements directly under each canvas.
+  // What the interface shows: each active canvas, then its active elements directly
+  // under it that lie (at least partly) on the screen; an element slid off the screen
+  // (the quest bar at rest) is not shown.
   engine::Json visible = engine::Json::array();
   for (engine::Canvas* canvas : engine::uiOf(world_).canvases()) {
     engine::SceneObject& root = canvas->object();
-    for (size_t i = 0; i < root.childCount(); ++i)
-      if (root.child(i).activeInHierarchy()) visible.push_back(root.child(i).name());
+    if (!root.activeInHierarchy()) continue;
+    visible.push_back(root.name());
+    const engine::Rect screen = canvas->screenRect();
+    for (size_t i = 0; i < root.childCount(); ++i) {
+      engine::SceneObject& child = root.child(i);
+      if (!child.activeInHierarchy()) continue;
+      if (auto* rect = child.getComponent<engine::RectTransform>()) {
+        const engine::Rect r = rect->screenRect();
+        if (r.x + r.width <= screen.x || r.x >= screen.x + screen.width || r.y + r.height <= screen.y ||
+            r.y >= screen.y + screen.height)
+          continue;
+      }
+      visible.push_back(child.name());
+    }
   }
   line["ui"] = {{"visible", visible}};
   return line;
@@ -40,8 +55,12 @@ engine::Json TraceWriter::frameRecord() const {
 void TraceWriter::writeFrame() {
   if (!file_) return;
   const std::string text = frameRecord().dump();
-  std::fputs(text.c_str(), file_);
-  std::fputc('\n', file_);
+  if (std::fputs(text.c_str(), file_) == EOF || std::fputc('\n', file_) == EOF) failed_ = true;
+}
+
+bool TraceWriter::flushed() {
+  if (file_ && std::fflush(file_) != 0) failed_ = true;
+  return !failed_;
 }
 
 }  // namespace game

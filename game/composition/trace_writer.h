@@ -23,6 +23,8 @@ class TraceWriter {
   TraceWriter& operator=(const TraceWriter&) = delete;
 
   bool isOpen() const { return file_ != nullptr; }
+  // Pushes the lines written so far to the file; false once any could not be written.
+  bool flushed();
   // Returns the "player" object, or null when there is no main character yet.
   void setPlayerProbe(std::function<engine::Json()> probe) { playerProbe_ = std::move(probe); }
   // Builds the line for the current frame (also used by tests without a file).
@@ -32,6 +34,7 @@ class TraceWriter {
  private:
   engine::World& world_;
   std::FILE* file_ = nullptr;
+  bool failed_ = false;
   std::function<engine::Json()> playerProbe_;
 };
 

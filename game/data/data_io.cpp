@@ -4,6 +4,7 @@
 
 #include "engine/core/content_error.h"
 #include "engine/core/field_codec.h"
+#include "engine/core/json_text.h"
 #include "engine/storage/atomic_write.h"
 #include "engine/storage/folder_listing.h"
 #include "engine/storage/text_file.h"
@@ -93,12 +94,7 @@ std::string DataIO::ReadAllText(const std::string& path) {
 }
 
 XDirectory DataIO::ParseIndex(std::string_view text, const std::string& file) {
-  engine::Json document;
-  try {
-    document = engine::Json::parse(text.begin(), text.end());
-  } catch (const engine::Json::exception& ex) {
-    throw engine::ContentError(file + ": malformed JSON: " + ex.what());
-  }
+  const engine::Json document = engine::parseJson(text, file);
   if (deeperThan(document, 2 * kMaxIndexDepth + 2)) throw engine::ContentError(file + ": the index is nested too deeply");
   XDirectory index;
   engine::ReadContext context(nullptr, engine::ContentLocation{file, "", "XDirectory", ""});

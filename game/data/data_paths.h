@@ -7,6 +7,9 @@
 
 namespace game {
 
+// The journal of a save of several records in progress, in the read-write base folder.
+inline constexpr const char* kPendingSaveFile = "PendingSave.json";
+
 struct DataPaths {
   std::string persistentDataPath;  // the data folder (--data-dir)
   std::string readOnlyBase;        // "<content>/StreamingAssets"
@@ -14,6 +17,7 @@ struct DataPaths {
 
   std::string readOnlyIndex() const { return readOnlyBase + "/Data/IndexedData.json"; }
   std::string readWriteIndex() const { return readWriteBase + "Data/IndexedData.json"; }
+  std::string pendingSave() const { return readWriteBase + kPendingSaveFile; }
 
   static DataPaths desktop(const std::filesystem::path& contentDir, const std::filesystem::path& dataDir) {
     DataPaths paths;

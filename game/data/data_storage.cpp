@@ -18,6 +18,8 @@ bool leavesStore(const std::string& relativePath) {
 }  // namespace
 
 int DataStorage::InitStorage(bool indexingData) {
+  // The store is rebuilt from what is on disk: a second call lists each record once.
+  Clear();
   const bool readWrite = _storageType == StorageType::ReadAndWrite;
   if (readWrite && !std::filesystem::is_directory(_dataIO->StoragePath())) return 1;
   if (readWrite && indexingData) _dataIO->WriteIndex();

@@ -18,7 +18,8 @@ class DataStorage {
 
   // Loads the store from its index; with `indexingData` a read-write store first
   // writes a fresh index. Returns 1 (loading nothing) when a read-write store's base
-  // folder does not exist, else 0. A missing or malformed index throws.
+  // folder does not exist, else 0. A missing or malformed index throws. It starts by
+  // clearing the store, so a second call without Clear lists each record once.
   int InitStorage(bool indexingData);
 
   // The loaded records of class C, or nothing when the store has no record list for C.

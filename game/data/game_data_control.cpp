@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "game/data/record_batch.h"
+#include "game/data/saved_counter.h"
 
 namespace game {
 
@@ -51,9 +53,12 @@ void GameDataControl::SetCurrentLevelAsset(const std::shared_ptr<LevelAsset>& le
 }
 
 void GameDataControl::MoveToNextLevelAsset() {
+  // The finished level, the player's counters and current level, and the next level's
+  // record change together: saved as one step, so a kill leaves all or none of it.
+  std::vector<SerializableObject*> changed;
   if (auto record = GetLevelProgressData(*_currentLevelAsset)) {
     record->completed = true;
-    record->Save();
+    changed.push_back(record.get());
   }
   auto it = std::find(_levelAssetsData.begin(), _levelAssetsData.end(), _currentLevelAsset);
   // A current level that is not in the list (set from elsewhere) counts as position -1,
@@ -61,13 +66,18 @@ void GameDataControl::MoveToNextLevelAsset() {
   const size_t position = it == _levelAssetsData.end() ? _levelAssetsData.size() - 1
                                                        : static_cast<size_t>(it - _levelAssetsData.begin());
   const size_t next = (position + 1) % _levelAssetsData.size();
-  _playerPrefsData->level_number += 1;
-  _playerPrefsData->Save();
-  if (next == 0) {
-    _playerPrefsData->level_loop += 1;
-    _playerPrefsData->Save();
+  _playerPrefsData->level_number = saturatingAdd(_playerPrefsData->level_number, 1);
+  if (next == 0) _playerPrefsData->level_loop = saturatingAdd(_playerPrefsData->level_loop, 1);
+  _currentLevelAsset = _levelAssetsData[next];
+  _playerPrefsData->currentLevel = _currentLevelAsset->Id();
+  changed.push_back(_playerPrefsData.get());
+  if (auto record = GetLevelProgressData(*_currentLevelAsset)) {
+    record->levelAccessStatus = LevelAccessStatus::Unlocked;
+    if (std::find(changed.begin(), changed.end(), record.get()) == changed.end()) changed.push_back(record.get());
+  } else {
+    engine::Log::warning("GameDataControl: level '{0}' has no progress record", _currentLevelAsset->Id());
   }
-  SetCurrentLevelAsset(_levelAssetsData[next]);
+  saveTogether(_dataManager->Paths().pendingSave(), changed);
 }
 
 std::shared_ptr<AchievementProgressData> GameDataControl::GetAchievementProgressData(
@@ -89,7 +99,7 @@ int32_t GameDataControl::GetCurrentLevelStageProgress() const {
 }
 
 void GameDataControl::IncrementStageCount() {
-  _playerPrefsData->stage_count += 1;
+  _playerPrefsData->stage_count = saturatingAdd(_playerPrefsData->stage_count, 1);
   _playerPrefsData->Save();
 }
 
@@ -100,7 +110,7 @@ void GameDataControl::ResetStagesData() {
 }
 
 void GameDataControl::IncrementLevelCount() {
-  _playerPrefsData->level_count += 1;
+  _playerPrefsData->level_count = saturatingAdd(_playerPrefsData->level_count, 1);
   _playerPrefsData->Save();
 }
 

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include "engine/storage/atomic_write.h"
 #include "game/data/achieve_progress_data_resolver.h"
+#include "game/data/data_paths.h"
 #include "game/data/level_progress_data_resolver.h"
 #include "game/data/player_prefs_data_resolver.h"
+#include "game/data/record_batch.h"
 
 namespace game {
 
@@ -15,6 +18,10 @@ ProjectProgressStorageResolver::ProjectProgressStorageResolver(DataStorage& prog
       _gameDataStorage(&gameDataStorage),
       _persistentDataPath(std::move(persistentDataPath)),
       _assets(&assets) {
+  // What a kill in the middle of a save left: half-written temporary files go, and a
+  // save of several records that had begun is finished before anything is read.
+  engine::removeStaleTemporaries(_persistentDataPath + "/GameData");
+  replayPendingSave(_persistentDataPath + "/GameData/" + kPendingSaveFile, _persistentDataPath + "/GameData/Data");
   _gameDataStorage->InitStorage(true);
   const int result = _progressStorage->InitStorage(true);
   ResolveMissingStorage();

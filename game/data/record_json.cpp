@@ -4,6 +4,7 @@
 
 #include "engine/core/content_error.h"
 #include "engine/core/field_codec.h"
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/storage/text_file.h"
 
@@ -46,6 +47,20 @@ std::string recordText(const SerializableObject& record) {
   return recordToJson(record).dump(2, ' ', false, engine::Json::error_handler_t::replace) + "\n";
 }
 
+std::string arrayTextWithElement(std::string_view arrayText, const std::string& file, size_t index,
+                                 const SerializableObject& record) {
+  engine::Json document;
+  try {
+    document = engine::Json::parse(arrayText.begin(), arrayText.end());
+  } catch (const engine::Json::exception& ex) {
+    throw engine::ContentError(file + ": malformed JSON: " + ex.what());
+  }
+  if (!document.is_array() || index >= document.size())
+    throw engine::ContentError(file + ": no longer holds record " + std::to_string(index) + " of its array");
+  document[index] = recordToJson(record);
+  return document.dump(2, ' ', false, engine::Json::error_handler_t::replace) + "\n";
+}
+
 void fillRecord(SerializableObject& record, const engine::Json& object, const std::string& file) {
   const engine::TypeInfo& type = typeOf(record);
   engine::ReadContext context(nullptr, engine::ContentLocation{file, "", type.name, ""});
@@ -55,12 +70,7 @@ void fillRecord(SerializableObject& record, const engine::Json& object, const st
 
 std::vector<std::shared_ptr<SerializableObject>> parseRecords(const engine::TypeInfo& type, std::string_view text,
                                                               const std::string& path, bool quiet) {
-  engine::Json document;
-  try {
-    document = engine::Json::parse(text.begin(), text.end());
-  } catch (const engine::Json::exception& ex) {
-    throw engine::ContentError(path + ": malformed JSON: " + ex.what());
-  }
+  const engine::Json document = engine::parseJson(text, path);
   auto create = [&]() {
     std::shared_ptr<SerializableObject> record(type.createAs<SerializableObject>());
     if (!record) throw std::logic_error(type.name + " cannot be created");
@@ -69,10 +79,11 @@ std::vector<std::shared_ptr<SerializableObject>> parseRecords(const engine::Type
   std::vector<std::shared_ptr<SerializableObject>> out;
   if (isArrayText(text)) {
     if (!document.is_array()) throw engine::ContentError(path + ": expected a JSON array of records");
-    for (const auto& element : document) {
+    for (size_t i = 0; i < document.size(); ++i) {
       auto record = create();
-      fillRecord(*record, element, path);
+      fillRecord(*record, document[i], path);
       record->serializedPath = path;
+      record->arrayElement = i;
       if (!quiet) engine::Log::info(path);
       out.push_back(std::move(record));
     }

@@ -24,13 +24,19 @@ engine::Json recordToJson(const SerializableObject& record);
 // recordToJson pretty-printed with two spaces, followed by "\n".
 std::string recordText(const SerializableObject& record);
 
+// `arrayText` (a record array file's text) with element `index` replaced by `record`,
+// pretty-printed with two spaces and followed by "\n". Throws engine::ContentError
+// naming `file` when the text is no JSON array or has no such element.
+std::string arrayTextWithElement(std::string_view arrayText, const std::string& file, size_t index,
+                                 const SerializableObject& record);
+
 // Fills `record` from one JSON object; throws engine::ContentError naming `file` on a
 // value of the wrong kind.
 void fillRecord(SerializableObject& record, const engine::Json& object, const std::string& file);
 
 // Parses `text` into new records of class `type` (a registered SerializableObject
-// subclass). One object: serializedName is the file name without extension. Either
-// way serializedPath = `path`, and each element of an array writes the path to the
+// subclass). One object: serializedName is the file name without extension. An array:
+// each record's arrayElement is its position. Either way serializedPath = `path`, and each element of an array writes the path to the
 // debug log unless `quiet`. Throws on malformed text; then nothing is returned.
 std::vector<std::shared_ptr<SerializableObject>> parseRecords(const engine::TypeInfo& type, std::string_view text,
                                                               const std::string& path, bool quiet = false);

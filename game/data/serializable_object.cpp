@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/storage/atomic_write.h"
+#include "engine/storage/text_file.h"
 #include "game/data/record_json.h"
 
 namespace game {
@@ -12,7 +13,12 @@ SerializableObject::~SerializableObject() = default;
 void SerializableObject::Save() {
   if (!serializedPath || serializedPath->empty())
     throw std::runtime_error("cannot save a " + engine::typeNameOf(typeid(*this)) + " record that has no file");
-  engine::writeTextAtomic(*serializedPath, recordText(*this));
+  if (arrayElement) {
+    engine::writeTextAtomic(*serializedPath, arrayTextWithElement(engine::readAllText(*serializedPath), *serializedPath,
+                                                                  *arrayElement, *this));
+  } else {
+    engine::writeTextAtomic(*serializedPath, recordText(*this));
+  }
   SaveDataEvent.raise();
 }
 

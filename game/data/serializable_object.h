@@ -22,9 +22,14 @@ class SerializableObject {
   std::optional<std::string> serializedName;
   std::optional<std::string> serializedPath;
   engine::Event<> SaveDataEvent;
+  // For a record read from an element of a JSON array file: the element's position.
+  // Not saved as a field; the loader sets it.
+  std::optional<size_t> arrayElement;
 
   // Replaces the file at serializedPath with this record (crash-safe), then raises
-  // SaveDataEvent. Throws when the record has no path or the file cannot be written.
+  // SaveDataEvent. A record from an array file replaces only its own element and keeps
+  // the file's other records. Throws when the record has no path, when its array file
+  // no longer has its element, or when the file cannot be written.
   void Save();
   // "Base Type: <class>\nName: <serializedName>\nPath: <serializedPath>\n".
   std::string ToString() const;

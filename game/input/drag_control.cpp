@@ -1,5 +1,6 @@
 #include "game/input/drag_control.h"
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -42,14 +43,31 @@ engine::Rigidbody* DragControl::DraggingBody() const {
 }
 
 void DragControl::StartDrag(engine::Rigidbody& rigidbody) {
+  if (!CanDrag(rigidbody)) return;
   dragActivated = true;
   proceduralDrag = true;
   StartDrag(rigidbody.transform().position(), rigidbody);
 }
 
+bool DragControl::CanDrag(const engine::Rigidbody& rigidbody) const {
+  // An inactive component runs no routines: the drag would never start nor end.
+  if (isActiveAndEnabled()) return true;
+  engine::Log::error("DragControl '{0}' is inactive or disabled: cannot drag '{1}'", object().name(),
+                     rigidbody.object().name());
+  return false;
+}
+
 void DragControl::StartDrag(engine::Vector3 position, engine::Rigidbody& rigidbody) {
+  if (!CanDrag(rigidbody)) return;
   EnsureDragger();
-  // One drag at a time: a drag still holding a body gives it back before the next.
+  // One drag at a time. The previous drag's glide or snap would go on moving the point
+  // and end this drag when it completes: stop them.
+  positionTween_.kill();
+  if (SnapToTransformOverTimeCoroutine) {
+    stopRoutine(SnapToTransformOverTimeCoroutine);
+    SnapToTransformOverTimeCoroutine = {};
+  }
+  // A drag still holding a body gives it back before the next.
   if (dragRoutineRunning_) {
     stopRoutine(dragRoutine_);
     dragRoutineRunning_ = false;

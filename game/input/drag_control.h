@@ -54,6 +54,8 @@ class DragControl : public engine::Component {
 
   // The body on the spring, or null.
   engine::Rigidbody* DraggingBody() const;
+  // A new drag stops the previous drag's glide and snap. An inactive or disabled drag
+  // control refuses the drag with an error line and changes nothing.
   void StartDrag(engine::Rigidbody& rigidbody);
   void StartDrag(engine::Vector3 position, engine::Rigidbody& rigidbody);
   void EndDrag();
@@ -80,6 +82,8 @@ class DragControl : public engine::Component {
 
  private:
   void EnsureDragger();
+  // False (with an error line) when the component cannot run a drag.
+  bool CanDrag(const engine::Rigidbody& rigidbody) const;
   engine::Routine DragObject();
   engine::Routine SnapRoutine(engine::Ref<engine::SceneObject> hand, engine::Ref<engine::SceneObject> target,
                               float threshold);

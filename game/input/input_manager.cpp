@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
 #include "game/input/eight_input.h"
+#include "game/input/keyboard_input.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void InputManager::describe(engine::TypeBuilder<InputManager>& t) {
 
 void InputManager::onStart() {
   if (auto* eight = object().getComponent<EightInput>()) playerInput = eight;
+  if (!keyboardInput) keyboardInput = object().getComponent<KeyboardInput>();
 }
 
 void InputManager::update() {
@@ -25,17 +27,47 @@ void InputManager::update() {
   const engine::Input& input = engine::inputOf(world());
   if (input.pointerDown()) touchPos = input.pointerPosition();
   if (input.pointerHeld()) {
-    const engine::Vector2 position = input.pointerPosition();
-    // Without a strategy the vector cannot be measured; the last one is emitted.
-    if (position != touchPos && playerInput) {
-      magnitude = engine::distance(position, touchPos);
-      virtualJoystickVector = playerInput->GetDirection(position, touchPos);
+    if (keySlide_) {
+      // The finger takes over from the keys: its slide starts from nothing.
+      keySlide_ = false;
+      virtualJoystickVector = engine::Vector2::zero();
     }
-    EmitVector.raise(virtualJoystickVector);
+    Steer(input.pointerPosition());
   } else if (input.pointerUp()) {
-    virtualJoystickVector = engine::Vector2::zero();
-    EmitVector.raise(virtualJoystickVector);
-    StopEmittingVector.raise();
+    keySlide_ = false;
+    Release();
+  } else {
+    SteerByKeys(input);
+  }
+}
+
+void InputManager::Steer(engine::Vector2 position) {
+  // Without a strategy the vector cannot be measured; the last one is emitted.
+  if (position != touchPos && playerInput) {
+    magnitude = engine::distance(position, touchPos);
+    virtualJoystickVector = playerInput->GetDirection(position, touchPos);
+  }
+  sliding_ = true;
+  slidePosition_ = position;
+  EmitVector.raise(virtualJoystickVector);
+}
+
+void InputManager::Release() {
+  sliding_ = false;
+  virtualJoystickVector = engine::Vector2::zero();
+  EmitVector.raise(virtualJoystickVector);
+  StopEmittingVector.raise();
+}
+
+void InputManager::SteerByKeys(const engine::Input& input) {
+  engine::Vector2 from, to;
+  if (keyboardInput && keyboardInput->isActiveAndEnabled() && keyboardInput->VirtualSlide(input, from, to)) {
+    keySlide_ = true;
+    touchPos = from;
+    Steer(to);
+  } else if (keySlide_) {
+    keySlide_ = false;
+    Release();
   }
 }
 

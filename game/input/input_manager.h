@@ -10,7 +10,12 @@
 //   pointer released         vector = zero; raise EmitVector(zero), then StopEmittingVector
 // While `blocked` nothing is read, so a release during a block raises nothing.
 //
-// Before the first frame the hub takes the EightInput on its own object as strategy.
+// While the pointer is up, the steering keys of a KeyboardInput on the same object
+// make a virtual slide (from the middle of the screen), measured by the same strategy
+// and emitted the same way; letting go of the last key ends it like a release.
+//
+// Before the first frame the hub takes the EightInput (and the KeyboardInput, when
+// there is one) on its own object.
 //
 //   {"type": "InputManager", "blocked": false}
 #include "engine/core/component.h"
@@ -18,9 +23,14 @@
 #include "engine/math/vector2.h"
 #include "game/input/i_player_input.h"
 
+namespace engine {
+class Input;
+}
+
 namespace game {
 
 class IPlayerControl;
+class KeyboardInput;
 
 class InputManager : public engine::Component {
  public:
@@ -38,6 +48,10 @@ class InputManager : public engine::Component {
   void Tap();
   // Clears `blocked` after 0.1 seconds of game time.
   void Unblock();
+  // A slide (finger or keys) is being steered: it went down at `touchPos` and is now at
+  // SlidePosition(), in screen pixels. For the on-screen joystick.
+  bool Sliding() const { return sliding_; }
+  engine::Vector2 SlidePosition() const { return slidePosition_; }
 
   engine::Vector2 virtualJoystickVector{};
   float magnitude = 0;  // pixel distance of the last offset; for inspection only
@@ -51,7 +65,18 @@ class InputManager : public engine::Component {
   bool blocked = false;
   bool isTapped = false;
 
+  KeyboardInput* keyboardInput = nullptr;
+
   static constexpr float kUnblockDelay = 0.1f;
+
+ private:
+  void Steer(engine::Vector2 position);
+  void Release();
+  void SteerByKeys(const engine::Input& input);
+
+  bool sliding_ = false;
+  bool keySlide_ = false;
+  engine::Vector2 slidePosition_{};
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/input/eight_input.h"
 #include "game/input/input_manager.h"
 #include "game/input/joystick_input.h"
+#include "game/input/keyboard_input.h"
 #include "game/input/move_button.h"
 #include "game/input/serfer_input.h"
 
@@ -22,6 +23,7 @@ void registerInputTypes() {
   r.add<InputManager, engine::Component>("InputManager");
   r.add<EightInput, engine::Component>("EightInput");
   r.add<JoystickInput, engine::Component>("JoystickInput");
+  r.add<KeyboardInput, engine::Component>("KeyboardInput");
   r.add<SerferInput, engine::Component>("SerferInput");
   r.add<CameraControll, engine::Component>("CameraControll");
   r.add<MoveButton, engine::Component>("MoveButton");

@@ -77,10 +77,15 @@ void AttributesControl::OnObjectPicked(const PickedData& pickedData) {
   IPickable* pickable = picked->getComponent<IPickable>();
   if (!pickable) return;
   const std::string name = pickable->AttributeName();
-  float current = 0;
-  if (AttributesModel* model = _attributesModel.get())
-    if (const std::any value = model->Get(name); value.has_value()) current = std::any_cast<float>(value);
-  ChangeAttribute(name, current, pickable->Value());
+  AttributesModel* model = _attributesModel.get();
+  const std::any value = model ? model->Get(name) : std::any();
+  if (!value.has_value()) {
+    // A content fault of the pick-up: one line naming it, and the character plays on.
+    engine::Log::error("AttributesControl: the pick-up {0} names the unknown attribute '{1}' (attributeName)",
+                       picked->name(), name);
+    return;
+  }
+  ChangeAttribute(name, std::any_cast<float>(value), pickable->Value());
 }
 
 void AttributesControl::ChangeAttribute(std::string_view attrName, float oldValue, float newValue) {

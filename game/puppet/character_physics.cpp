@@ -245,7 +245,9 @@ void CharacterPhysics::SetMovementForce(float force) {
 void CharacterPhysics::SetSpineAlignmentForceM(float m) {
   if (MaintainVerticalAlignment* c = _spineAlignment.get()) {
     c->alignmentForceM = m;
-    c->setEnabled(m != 0);
+    // A movement state started while the body is limp (landing starts the idle state)
+    // must not switch the alignment back on: it would drag the limp body along.
+    c->setEnabled(m != 0 && !IsKnockedOut() && !IsStaggered());
   }
 }
 

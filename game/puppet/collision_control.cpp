@@ -1,5 +1,7 @@
 #include "game/puppet/collision_control.h"
 
+#include <algorithm>
+
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -80,7 +82,12 @@ void CollisionControl::OnTriggerEnter(engine::Collider& other) {
   if (!alive) return;
   engine::SceneObject& touched = other.object();
 
-  if (touched.getComponent<IPickable>() && !OnObjectPicked.empty()) OnObjectPicked.raise(PickedData{&touched});
+  if (touched.getComponent<IPickable>() && !OnObjectPicked.empty() &&
+      std::find(pickedThisStep_.begin(), pickedThisStep_.end(), &touched) == pickedThisStep_.end()) {
+    pickedThisStep_.emplace_back(touched);
+    OnObjectPicked.raise(PickedData{&touched});
+    if (!alive) return;
+  }
 
   if (ICarriable* carriable = touched.getComponent<ICarriable>();
       carriable && !carriable->IsCarried() && carriable->GetCanBeCarried())

@@ -55,6 +55,9 @@ class CollisionControl : public engine::Component,
   void OnTriggerStay(engine::Collider& other);
   void OnCollisionEnter(const engine::Collision& collision);
 
+  // Forgets the pick-ups reported in the last physics step.
+  void fixedUpdate() override { pickedThisStep_.clear(); }
+
   std::vector<engine::Ref<engine::Collider>> _colliders;
   PlayerControl* _playerControl = nullptr;
   IPlayerControl* owner = nullptr;
@@ -63,6 +66,8 @@ class CollisionControl : public engine::Component,
 
  private:
   void DealDamage(IDamageable& target);
+  // Several body parts may enter one pick-up's trigger in the same step; it counts once.
+  std::vector<engine::Ref<engine::SceneObject>> pickedThisStep_;
 };
 
 }  // namespace game

@@ -161,6 +161,8 @@ void PlayerControl::Wire(bool attach) {
   }
   if (collision) {
     if (attributes) link(attach, collision->PlayerRecieveDamaged, attributes, &IAttributesControl::RecieveDamage);
+    // The attributes change first, so that the picked event's handlers see the new value.
+    if (attributes) link(attach, collision->OnObjectPicked, attributes, &IAttributesControl::OnObjectPicked);
     link(attach, collision->OnObjectPicked, this, &PlayerControl::OnObjectPicked);
     if (interaction) link(attach, collision->OnCarriableFound, interaction, &IInteractionControl::OnCarriableFound);
     if (ragdoll) link(attach, collision->PlayerRecieveRagdollImpulse, ragdoll, &IRagdollControl::ReceiveRagdollImpulse);

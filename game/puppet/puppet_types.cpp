@@ -5,6 +5,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/physics/physics_types.h"
 #include "game/objects/object_types.h"
+#include "game/puppet/attach_control.h"
 #include "game/puppet/attributes_control.h"
 #include "game/puppet/attributes_model.h"
 #include "game/puppet/character_bump.h"
@@ -12,9 +13,11 @@
 #include "game/puppet/character_health.h"
 #include "game/puppet/collision_control.h"
 #include "game/puppet/collision_damager.h"
+#include "game/puppet/interaction_control.h"
 #include "game/puppet/maintain_height.h"
 #include "game/puppet/player_control.h"
 #include "game/puppet/ragdoll_animator_binder.h"
+#include "game/puppet/view_control.h"
 
 namespace game {
 
@@ -35,6 +38,9 @@ void registerPuppetTypes() {
   registry.add<CharacterBump, engine::Component>("CharacterBump");
   registry.add<MaintainHeight, engine::Component>("MaintainHeight");
   registry.add<RagdollAnimatorBinder, engine::Component>("RagdollAnimatorBinder");
+  registry.add<InteractionControl, engine::Component>("InteractionControl");
+  registry.add<AttachControl, engine::Component>("AttachControl");
+  registry.add<ViewControl, engine::Component>("ViewControl");
 }
 
 }  // namespace game

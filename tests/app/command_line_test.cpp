@@ -19,7 +19,7 @@ struct BadUsage {
 TEST(CommandLine, ReadsEveryOption) {
   auto cl = app::parseCommandLine({"--headless", "--data-dir", "d", "--content", "c", "--script", "s.json", "--seconds",
                                    "2.5", "--frame-time", "0.02", "--seed", "7", "--ads", "canceled", "--log", "l.txt",
-                                   "--trace", "t.jsonl", "--screenshot", "o.png"});
+                                   "--trace", "t.jsonl", "--screenshot", "o.png", "--level", "Temple"});
   ASSERT_EQ(cl.error, "");
   EXPECT_TRUE(cl.options.headless);
   EXPECT_EQ(cl.options.dataDir, "d");
@@ -32,6 +32,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(cl.options.logFile, "l.txt");
   EXPECT_EQ(cl.options.traceFile, "t.jsonl");
   EXPECT_EQ(cl.options.screenshotFile, "o.png");
+  EXPECT_EQ(cl.options.levelId, "Temple");
 }
 
 TEST(CommandLine, RejectsBadUsage) {
@@ -47,6 +48,14 @@ TEST(CommandLine, RejectsBadUsage) {
       {{"--seed", "1.5"}, "--seed needs"},
       {{"--ads", "maybe"}, "--ads takes"},
       {{"--data-dir", "--headless"}, "--data-dir needs"},
+      {{"--data-dir", ""}, "--data-dir needs"},
+      {{"--log", ""}, "--log needs"},
+      {{"--seconds", "1e308"}, "--seconds needs"},
+      {{"--seconds", "1e20"}, "--seconds needs"},
+      {{"--seconds", "inf"}, "--seconds needs"},
+      {{"--frame-time", "1e-300"}, "--frame-time needs"},
+      {{"--frame-time", "0.00001"}, "--frame-time needs"},
+      {{"--level"}, "--level needs"},
   };
   for (const auto& c : cases) {
     auto cl = app::parseCommandLine(c.args);
@@ -72,6 +81,58 @@ TEST(Executable, RunsHeadlessForAFixedNumberOfFrames) {
   testing_support::TempDir data("marionette-data");
   auto [code, err] = runGame("--headless --frames 60 --data-dir " + data.path().string());
   EXPECT_EQ(code, 0) << err;
+}
+
+TEST(Executable, OutputsThatCannotBeWrittenFailTheRun) {
+  testing_support::TempDir data("marionette-data");
+  const std::string base = "--headless --frames 90 --data-dir " + data.path().string();
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      // A full disk: every write fails.
+      {" --log /dev/full --script " + (std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content/Scripts/menu-to-level.json").string(),
+       "cannot write the log file /dev/full"},
+      {" --trace /dev/full", "cannot write the trace file /dev/full"},
+      // Found at start, before any frame is played.
+      {" --screenshot " + data.path().string() + "/no/such/folder/out.png", "cannot write the screenshot"},
+      {" --script " + data.path().string(), "cannot read the input script: Is a directory"},
+  };
+  for (const auto& c : cases) {
+    auto [code, err] = runGame(base + c.args);
+    EXPECT_EQ(code, 1) << c.args << ": " << err;
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.args << ": " << err;
+  }
+}
+
+TEST(Executable, UnknownLevelIdIsBadUsageListingTheKnownIdsAndKeepsTheSavedLevel) {
+  testing_support::TempDir data("marionette-data");
+  auto [code, err] = runGame("--headless --frames 1 --level Atlantis --data-dir " + data.path().string());
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(err.find("no level with the id 'Atlantis' (known ids: Level1, Temple"), std::string::npos) << err;
+  EXPECT_NE(err.find("usage: marionette"), std::string::npos);
+  const std::string saved = data.read("GameData/Data/PlayerPrefsData/PlayerPrefsData.json");
+  EXPECT_NE(saved.find("\"currentLevel\": \"Level1\""), std::string::npos) << saved;
+}
+
+TEST(Executable, LevelIdMakesThatLevelCurrentAndIsSaved) {
+  testing_support::TempDir data("marionette-data");
+  auto [code, err] = runGame("--headless --frames 1 --level Temple --data-dir " + data.path().string());
+  EXPECT_EQ(code, 0) << err;
+  const std::string saved = data.read("GameData/Data/PlayerPrefsData/PlayerPrefsData.json");
+  EXPECT_NE(saved.find("\"currentLevel\": \"Temple\""), std::string::npos) << saved;
+}
+
+TEST(Executable, AHeadlessRunEndsWithOneSummaryLine) {
+  testing_support::TempDir data("marionette-data");
+  testing_support::TempDir out("marionette-run");
+  const std::string command = std::string(MARIONETTE_BINARY) + " --headless --frames 30 --data-dir " + data.path().string() +
+                              " --log " + (out.path() / "log.txt").string() + " >" + (out.path() / "out").string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string said = out.read("out");
+  EXPECT_EQ(said, "marionette: 30 frames, 0.50 s of game time headless, ended in MainMenu; data in " + data.path().string() +
+                      "; log in " + (out.path() / "log.txt").string() + "\n");
 }
 
 TEST(Executable, MisspeltFieldFailsNamingFileObjectComponentAndField) {

@@ -19,6 +19,7 @@ GameHarness::GameHarness(Options options) {
   o.seed = options.seed;
   o.ads = options.ads;
   o.scriptFile = options.scriptFile;
+  o.levelId = options.levelId;
   o.screenshotFile = options.screenshotFile;
   app_ = std::make_unique<game::GameApplication>(o);
 }

@@ -26,7 +26,9 @@ class GameHarness {
     uint64_t seed = 1;
     std::string ads = "watched";
     std::filesystem::path scriptFile;
-    // When set, the game draws every frame into an offscreen surface (screenshots).
+    // Non-empty: Play starts this level (--level).
+    std::string levelId;
+    // When set, the game opens an offscreen surface; each screenshot draws the current frame.
     std::filesystem::path screenshotFile;
   };
   GameHarness();

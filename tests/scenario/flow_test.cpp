@@ -140,6 +140,25 @@ TEST_F(FlowTest, SkipNeverShowsAnAdvertisementAndLeavingReturnsToTheMenu) {
   EXPECT_EQ(countContaining(analyticsLines(game->dataDir()), "\"result\":\"leave\""), 1u);
 }
 
+TEST(FlowFailure, AFailedSaveOnPlayReleasesTheFlowAndIsLogged) {
+  GameHarness game;
+  game.runFrames(2);
+  auto& flow = engine::ProjectContext::of(game.world())->resolve<game::FlowControl>();
+  // The player record's folder replaced by a file: every save of the record fails.
+  const auto folder = game.dataDir() / "GameData/Data/PlayerPrefsData";
+  const auto aside = game.dataDir() / "PlayerPrefsData.saved";
+  std::filesystem::rename(folder, aside);
+  std::ofstream(folder) << "not a folder";
+  flow.RunGameStartProcess();
+  EXPECT_FALSE(flow.gameRunProcess);
+  EXPECT_TRUE(game.log().contains("FlowControl: RunGameStartProcess failed: cannot create a temporary file for"));
+  // Once saving works again, Play works at once.
+  std::filesystem::remove(folder);
+  std::filesystem::rename(aside, folder);
+  flow.RunGameStartProcess();
+  EXPECT_TRUE(game.runUntil([&] { return game.loadedScenes() == kLevelScenes && !flow.gameRunProcess; }, 10));
+}
+
 }  // namespace
 
 namespace {

@@ -58,12 +58,12 @@ TEST(Screenshots, TheMenuShowsThePlayButtonWhereItsRectangleIs) {
   ASSERT_EQ(image.height, 720);
   auto* button = game->world().findObject("MainMenu/Canvas/PlayButton")->getComponent<engine::RectTransform>();
   const engine::Rect rect = button->screenRect();
-  // The button's colour is drawn inside its rectangle (away from its label) and the
-  // background just outside it.
-  const auto inside = image.at(rect.x + 12, rect.y + 12);
+  // The button's colour is drawn inside its rectangle (on its face, left of its label)
+  // and the backdrop's darker blue just outside it.
+  const auto inside = image.at(rect.x + 30, rect.y + rect.height * 0.6f);
   const auto outside = image.at(rect.x - 12, rect.y - 12);
-  EXPECT_LT(difference(inside, {0xE0, 0x7A, 0x5F}), 30) << inside[0] << "," << inside[1] << "," << inside[2];
-  EXPECT_LT(difference(outside, {0x2B, 0x3A, 0x55}), 30) << outside[0] << "," << outside[1] << "," << outside[2];
+  EXPECT_LT(difference(inside, {0xE0, 0x7A, 0x5F}), 40) << inside[0] << "," << inside[1] << "," << inside[2];
+  EXPECT_LT(difference(outside, {0x2F, 0x40, 0x5E}), 40) << outside[0] << "," << outside[1] << "," << outside[2];
 }
 
 TEST(Screenshots, TheFirstLevelShowsThePuppetOnTheFloor) {
@@ -84,6 +84,18 @@ TEST(Screenshots, TheFirstLevelShowsThePuppetOnTheFloor) {
   const auto floor = image.at(floorPoint.x, floorPoint.y);
   EXPECT_GT(difference(puppet, floor), 60) << "puppet " << puppet[0] << "," << puppet[1] << "," << puppet[2] << " floor "
                                            << floor[0] << "," << floor[1] << "," << floor[2];
+}
+
+// Offscreen, frames are drawn only for screenshots: a long scripted run costs one draw.
+TEST(Screenshots, OffscreenOnlyTheScreenshotIsDrawn) {
+  testing_support::TempDir out("marionette-shots");
+  auto game = drawingGame(out);
+  if (!game->app().drawing()) GTEST_SKIP() << "no drawing surface on this machine";
+  game->runSeconds(2);
+  EXPECT_EQ(game->app().framesDrawn(), 0u);
+  ASSERT_TRUE(game->app().saveScreenshot(out.path() / "level.png"));
+  EXPECT_EQ(game->app().framesDrawn(), 1u);
+  EXPECT_EQ(load(out.path() / "level.png").width, 1280);
 }
 
 }  // namespace

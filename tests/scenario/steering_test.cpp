@@ -63,6 +63,20 @@ TEST(Steering, WalkingOffTheLedgeFallsKnocksOutAndLandsBackInTheMovingBehaviour)
   EXPECT_LT(last["body_center"][1].get<float>(), 1.0f);
 }
 
+TEST(Steering, ATouchSlideSteersThePuppetExactlyLikeAMouseSlide) {
+  // The same slide as steer-walk-right.json, by finger.
+  auto run = [](const char* script) {
+    auto game = playing(script);
+    game->runSeconds(3.9);
+    const engine::Vector3 start = bodyCenter();
+    game->runSeconds(4.1);
+    return std::pair{bodyCenter().x - start.x, game::tracePlayer(game->world()).dump()};
+  };
+  const auto [touchWalked, touchTrace] = run("steer-walk-right-touch.json");
+  EXPECT_GT(touchWalked, 2.0f);
+  EXPECT_EQ(touchTrace, run("steer-walk-right.json").second);
+}
+
 TEST(Steering, TheSameScriptAndSeedGiveTheSameRun) {
   // One game at a time: the players registry is the world's single instance.
   auto run = [] {
@@ -127,6 +141,41 @@ TEST(Steering, AScriptedDragHaulsThePuppetAndEndsByItself) {
   // The torso is hauled 3 m through a spring while the limp body drags on the floor; it
   // covers well over a metre of it.
   EXPECT_GT(bodyCenter().x - start.x, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Holding D for three seconds walks the puppet exactly as a finger that slides a quarter
+// of the screen to the right and stays there; W and the arrow keys as the matching slides.
+TEST(KeySteering, AKeyPressSteersThePuppetAsTheSameSlideDoes) {
+  testing_support::TempDir scripts("marionette-scripts");
+  const auto run = [&](const std::string& name, const std::string& steps) {
+    const auto file = scripts.write(name, R"([{"at": 0.5, "press": "MainMenu/Canvas/PlayButton"}, )" + steps + "]");
+    GameHarness::Options options;
+    options.scriptFile = file;
+    GameHarness game(options);
+    game.runSeconds(3.9);
+    const engine::Vector3 start = bodyCenter();
+    game.runSeconds(4.0);
+    return std::pair{start, bodyCenter()};
+  };
+  struct Case {
+    const char* key;
+    const char* slideTo;  // from the middle of the 1280 x 720 screen
+  };
+  for (const Case& c : {Case{"D", "[960, 360]"}, Case{"Up", "[640, 540]"}}) {
+    SCOPED_TRACE(c.key);
+    const auto [slideStart, slid] =
+        run("slide.json", std::string(R"({"frame": 240, "down": [640, 360]}, {"frame": 241, "move": )") + c.slideTo +
+                              R"(}, {"frame": 421, "up": )" + c.slideTo + "}");
+    const auto [keyStart, keyed] = run("keys.json", std::string(R"({"frame": 241, "key_down": ")") + c.key +
+                                                        R"("}, {"frame": 421, "key_up": ")" + c.key + R"("})");
+    EXPECT_LT(engine::distance(slideStart, keyStart), 1e-4f);
+    EXPECT_GT(engine::distance(slideStart, slid), 2.0f);  // it walked
+    EXPECT_LT(engine::distance(slid, keyed), 0.05f) << slid.x << " " << slid.z << " / " << keyed.x << " " << keyed.z;
+  }
 }
 
 }  // namespace

@@ -23,15 +23,13 @@ namespace tiles_test {
 
 inline std::filesystem::path Script(const std::string& name) { return testing_support::shippedContent() / "Scripts" / name; }
 
-// Boots the game on an empty data folder, makes Tiles the current level before the
-// script presses Play, and runs until the level is in.
+// Boots the game on an empty data folder with --level Tiles; the script presses Play.
 class TilesLevel {
  public:
   explicit TilesLevel(testing_support::GameHarness::Options options = {}) {
     if (options.scriptFile.empty()) options.scriptFile = Script("menu-to-level.json");
+    options.levelId = "Tiles";
     game = std::make_unique<testing_support::GameHarness>(options);
-    for (const auto& asset : data().GetLevelAssetsData())
-      if (asset->_id == "Tiles") data().SetCurrentLevelAsset(asset);
   }
   game::FlowControl& flow() { return engine::ProjectContext::of(game->world())->resolve<game::FlowControl>(); }
   game::IGameDataControl& data() { return engine::ProjectContext::of(game->world())->resolve<game::IGameDataControl>(); }

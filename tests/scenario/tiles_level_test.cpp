@@ -88,6 +88,22 @@ TEST_P(TilesWinTest, ThePuppetWinsByStayingOnSolidTilesWhileTheBotsFall) {
   }
   EXPECT_GE(limp, 2u);
   EXPECT_EQ(level.game->log().count("MakeTransition: from DieIntention"), 0u);
+
+  // The win pop-up opens and the script presses its Next button: the run reports the
+  // win and the saved data moves on to the level after Tiles.
+  ASSERT_TRUE(level.game->runUntil([&] { return level.game->log().contains("FlowControl: RunNextGameStartProcess"); }, 15));
+  const auto lines = AnalyticsLines(level.game->dataDir());
+  ASSERT_EQ(CountContaining(lines, "\"level_finish\""), 1u);
+  const std::string finish = *std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("level_finish") != std::string::npos; });
+  EXPECT_NE(finish.find("\"result\":\"win\""), std::string::npos) << finish;
+  EXPECT_NE(finish.find("\"progress\":100"), std::string::npos) << finish;
+  EXPECT_NE(finish.find("_Tiles\""), std::string::npos) << finish;
+  const auto& assets = level.data().GetLevelAssetsData();
+  const auto tiles = std::find_if(assets.begin(), assets.end(), [](const auto& a) { return a->Id() == "Tiles"; });
+  ASSERT_NE(tiles, assets.end());
+  const std::string next = (tiles + 1 == assets.end() ? assets.front() : *(tiles + 1))->Id();
+  EXPECT_EQ(level.data().GetPlayerPrefsData()->currentLevel.value_or(""), next);
+  EXPECT_FALSE(level.game->log().contains("Input script: no button"));
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, TilesWinTest,

@@ -4,6 +4,7 @@
 #include "game/actions/i_actor_locomotion.h"
 #include "game/composition/i_flow_control.h"
 #include "game/composition/i_time_control.h"
+#include "game/composition/level_timer.h"
 #include "game/data/i_game_data_control.h"
 #include "game/puppet/behaviours/puppet_hub.h"
 
@@ -18,8 +19,10 @@ void ActorTilesReset::describe(engine::TypeBuilder<ActorTilesReset>& t) {
 
 TransitionPtr ActorTilesReset::Tick() {
   // The flow ignores the request while a restart it started still runs.
-  if (PuppetLocomotion(*this).OnFallingTime() > kFallingSeconds && _gameDataControl->GetCurrentLevelStageProgress() != 100)
-    _flowControl->RunRestartGame(_timeControl->GetTimeFromStart());
+  if (PuppetLocomotion(*this).OnFallingTime() > kFallingSeconds && _gameDataControl->GetCurrentLevelStageProgress() != 100) {
+    const std::shared_ptr<LevelTimer> timeFromStart = _timeControl->GetTimeFromStart();
+    _flowControl->RunRestartGame(timeFromStart ? *timeFromStart : LevelTimer{});
+  }
   return ActorAction::Tick();
 }
 

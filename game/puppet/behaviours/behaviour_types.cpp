@@ -2,6 +2,11 @@
 
 #include "engine/core/type_registry.h"
 #include "game/actions/action_types.h"
+#include "game/puppet/behaviours/actor_upper_body_carry_state.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_active.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_carry.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_relaxed.h"
+#include "game/puppet/behaviours/actor_upper_body_interaction_state.h"
 #include "game/puppet/behaviours/bot_puppet_moving_behaviour.h"
 #include "game/puppet/behaviours/devez_oriz_idle_action.h"
 #include "game/puppet/behaviours/devez_oriz_move_action.h"
@@ -30,6 +35,11 @@ void registerBehaviourTypes() {
   r.add<DevezOrizMoveAction, ActorAction>("DevezOrizMoveAction");
   r.add<BotPuppetMovingBehaviour, ActorAction>("BotPuppetMovingBehaviour");
   r.add<PlayAnimationBehaviour, ActorAction>("PlayAnimationBehaviour");
+  r.add<ActorUpperBodyIKRelaxed, ActorAction>("ActorUpperBodyIKRelaxed");
+  r.add<ActorUpperBodyIKActive, ActorAction>("ActorUpperBodyIKActive");
+  r.add<ActorUpperBodyInteractionState, ActorAction>("ActorUpperBodyInteractionState");
+  r.add<ActorUpperBodyCarryState, ActorAction>("ActorUpperBodyCarryState");
+  r.add<ActorUpperBodyIKCarry, ActorAction>("ActorUpperBodyIKCarry");
 }
 
 }  // namespace game

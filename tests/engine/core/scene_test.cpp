@@ -168,9 +168,28 @@ TEST_F(SceneTest, BadFilesFailWithAMessageNamingWhere) {
       {"unknown key", R"({"objects": [{"name": "A", "colour": 1}]})", "field 'colour': unknown object key"},
       {"missing template", R"({"objects": [{"name": "A", "template": "Templates/None.json"}]})",
        "object 'A', field 'template': Templates/None.json: file not found"},
+      {"number too large", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})", "Scenes/Bad.json: malformed JSON"},
+      {"name not a text", R"({"objects": [{"name": 7}]})", "Scenes/Bad.json: field 'name': expected a text"},
+      {"id not a text", R"({"objects": [{"name": "A", "id": [1]}]})", "object 'A', field 'id': expected a text"},
+      {"template outside", R"({"objects": [{"name": "A", "template": "../outside.json"}]})",
+       "object 'A', field 'template': ../outside.json: a content path must be relative to the content folder"},
+      {"template absolute", R"({"objects": [{"name": "A", "template": "/etc/passwd"}]})",
+       "field 'template': /etc/passwd: a content path must be relative"},
   };
+  // A value nested 100,000 deep, followed by another key, is refused before it is built.
+  const std::string deep = R"({"objects": [], "x": )" + std::string(100000, '[') + std::string(100000, ']') + R"(, "y": 1})";
+  // Objects nested 200 deep fit the JSON limit but not the builder's.
+  std::string open, close;
+  for (int i = 0; i < 200; ++i) {
+    open += R"({"children": [)";
+    close += "]}";
+  }
   auto& w = boot();
-  for (const auto& c : cases) {
+  auto withDeep = cases;
+  const std::string deepObjects = R"({"objects": [)" + open + close + "]}";
+  withDeep.push_back({"deep JSON", deep.c_str(), "Scenes/Bad.json: the JSON is nested deeper than 512 levels"});
+  withDeep.push_back({"deep objects", deepObjects.c_str(), "objects are nested deeper than 128 levels"});
+  for (const auto& c : withDeep) {
     content.write("Scenes/Bad.json", c.scene);
     try {
       w.scenes().loadScene("Bad");
@@ -227,6 +246,39 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
   EXPECT_FALSE(inOne);
   EXPECT_NE(w.findObject("Service"), nullptr);
   EXPECT_EQ(w.activeScene()->name(), "Three");
+}
+
+TEST_F(SceneTest, TemplateCyclesAndLongTemplateChainsAreRefusedNamingThePath) {
+  content.write("Templates/Self.json", R"({"object": {"name": "S", "children": [{"template": "Templates/Self.json"}]}})");
+  content.write("Templates/A.json", R"({"object": {"name": "A", "children": [{"template": "Templates/B.json"}]}})");
+  content.write("Templates/B.json", R"({"object": {"name": "B", "children": [{"name": "Inner", "template": "Templates/A.json"}]}})");
+  // 200 distinct templates, each holding the next: no cycle, but too deep.
+  for (int i = 0; i < 200; ++i)
+    content.write("Templates/Chain" + std::to_string(i) + ".json",
+                  R"({"object": {"name": "C", "children": [{"template": "Templates/Chain)" + std::to_string(i + 1) + R"(.json"}]}})");
+  content.write("Templates/Chain200.json", R"({"object": {"name": "End"}})");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"objects": [{"name": "Top", "template": "Templates/Self.json"}]})",
+       "Templates/Self.json: object 'S/Object', field 'template': the template includes itself: Scenes/Loop.json -> "
+       "Templates/Self.json -> Templates/Self.json"},
+      {R"({"objects": [{"template": "Templates/A.json"}]})",
+       "Templates/B.json: object 'B/Inner', field 'template': the template includes itself: Scenes/Loop.json -> "
+       "Templates/A.json -> Templates/B.json -> Templates/A.json"},
+      {R"({"objects": [{"template": "Templates/Chain0.json"}]})", "objects are nested deeper than 128 levels"},
+  };
+  auto& w = boot();
+  for (const auto& [scene, message] : cases) {
+    content.write("Scenes/Loop.json", scene);
+    try {
+      w.scenes().loadScene("Loop");
+      ADD_FAILURE() << scene << ": loaded";
+    } catch (const engine::ContentError& ex) {
+      EXPECT_NE(std::string(ex.what()).find(message), std::string::npos) << ex.what();
+    }
+  }
+  // A template instantiated on its own is checked the same way.
+  auto self = w.assets().load<engine::ObjectTemplate>("Templates/Self.json");
+  EXPECT_THROW(engine::instantiate(w, *self), engine::ContentError);
 }
 
 TEST_F(SceneTest, TemplatesAndCopiesAreNamedCloneAndRemapInnerReferences) {

@@ -4,7 +4,15 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -179,6 +187,12 @@ struct RecordingSink : FrontendInputSink {
   std::vector<std::string> events;
   void pointerDown(Vector2 p) override { events.push_back("down " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y))); }
   void pointerUp(Vector2 p) override { events.push_back("up " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y))); }
+  void touchDown(int id, Vector2 p) override { touch("finger down", id, p); }
+  void touchMove(int id, Vector2 p) override { touch("finger move", id, p); }
+  void touchUp(int id, Vector2 p) override { touch("finger up", id, p); }
+  void touch(const std::string& what, int id, Vector2 p) {
+    events.push_back(what + " " + std::to_string(id) + " " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y)));
+  }
   void keyDown(const std::string& key) override { events.push_back("key " + key); }
   void keyUp(const std::string& key) override { events.push_back("release " + key); }
   void quit() override { events.push_back("quit"); }
@@ -198,6 +212,15 @@ TEST_F(FrontendTest, WindowEventsReachTheSinkInEngineScreenCoordinates) {
   SDL_PushEvent(&e);
   e.button.which = SDL_TOUCH_MOUSEID;  // a touch's mouse echo is left out
   SDL_PushEvent(&e);
+  SDL_Event finger{};
+  finger.tfinger.fingerId = 2;
+  finger.tfinger.x = 0.25f;  // fractions of the window, y from the top
+  finger.tfinger.y = 0.25f;
+  for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP}) {
+    finger.type = type;
+    SDL_PushEvent(&finger);
+    finger.tfinger.x = 0.5f;
+  }
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
   key.key.keysym.sym = SDLK_e;
@@ -209,12 +232,60 @@ TEST_F(FrontendTest, WindowEventsReachTheSinkInEngineScreenCoordinates) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   frontend.pumpEvents(sink);
-  EXPECT_EQ(sink.events, (std::vector<std::string>{"down 10 100", "up 10 100", "key E", "release Space", "quit"}));
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"down 10 100", "up 10 100", "finger down 2 40 90", "finger move 2 80 90",
+                                                   "finger up 2 80 90", "key E", "release Space", "quit"}));
 }
 
-// With a display (a desktop, or under xvfb-run) a real window draws the same way.
-TEST(FrontendWindow, DrawsIntoAVisibleWindowWhenThereIsADisplay) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display (DISPLAY is not set)";
+// A virtual X display (Xvfb) for as long as it lives, when the machine has none. The
+// server picks a free display number itself (-displayfd), so tests running side by side
+// never race for one. DISPLAY points at it until it is gone.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char arg0[] = "Xvfb", arg1[] = "-displayfd", arg2[] = "3", arg3[] = "-screen", arg4[] = "0", arg5[] = "320x240x24",
+         arg6[] = "-nolisten", arg7[] = "tcp";
+    char* argv[] = {arg0, arg1, arg2, arg3, arg4, arg5, arg6, arg7, nullptr};
+    const bool started = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (started && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!started) pid_ = 0;
+    if (number.empty()) return;
+    display_ = ":" + number;
+    setenv("DISPLAY", display_.c_str(), 1);
+  }
+  ~VirtualDisplay() {
+    if (!display_.empty()) unsetenv("DISPLAY");
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+// A real window (on the desktop's display, else on a virtual one) draws the same way.
+TEST(FrontendWindow, DrawsIntoAVisibleWindow) {
+  std::unique_ptr<VirtualDisplay> virtualDisplay;
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    virtualDisplay = std::make_unique<VirtualDisplay>();
+    if (virtualDisplay->display().empty()) GTEST_SKIP() << "no display, and Xvfb (package xvfb) cannot start";
+  }
   registerRenderTypes();
   Frontend frontend;
   if (!frontend.open(64, 48, "frontend window test", /*offscreen*/ false))

@@ -72,7 +72,46 @@ TEST_F(InputTest, KeysAndTouches) {
   EXPECT_EQ(input.getTouch(0).phase, engine::TouchPhase::Ended);
   frame();
   EXPECT_EQ(input.touchCount(), 0);
+  input.queuePointerDown({7, 7});
+  input.queuePointerMove({8, 7});
+  frame();
   EXPECT_EQ(input.touchCount(), 0);  // the mouse never makes touches
+}
+
+TEST_F(InputTest, TheFirstFingerDrivesThePrimaryPointerUntilItLifts) {
+  using engine::TouchPhase;
+  input.queueTouch(4, TouchPhase::Began, {100, 50});
+  frame();
+  EXPECT_TRUE(input.pointerDown());
+  EXPECT_TRUE(input.pointerHeld());
+  EXPECT_FLOAT_EQ(input.pointerPosition().x, 100);
+  // A second finger and the mouse leave the pointer to the first finger.
+  input.queueTouch(9, TouchPhase::Began, {500, 500});
+  input.queuePointerMove({700, 700});
+  input.queueTouch(4, TouchPhase::Moved, {160, 50});
+  frame();
+  EXPECT_FALSE(input.pointerDown());
+  EXPECT_TRUE(input.pointerHeld());
+  EXPECT_FLOAT_EQ(input.pointerPosition().x, 160);
+  EXPECT_FLOAT_EQ(input.pointerDelta().x, 60);
+  EXPECT_EQ(input.touchCount(), 2);
+  input.queueTouch(9, TouchPhase::Ended, {500, 500});
+  frame();
+  EXPECT_TRUE(input.pointerHeld());  // the second finger lifting does not release it
+  input.queueTouch(4, TouchPhase::Canceled, {170, 60});
+  frame();
+  EXPECT_TRUE(input.pointerUp());
+  EXPECT_FALSE(input.pointerHeld());
+  EXPECT_FLOAT_EQ(input.pointerPosition().y, 60);
+  // While the mouse button is down a finger is only a touch.
+  input.queuePointerDown({10, 10});
+  input.queueTouch(5, TouchPhase::Began, {300, 300});
+  frame();
+  input.queueTouch(5, TouchPhase::Ended, {300, 300});
+  frame();
+  EXPECT_TRUE(input.pointerHeld());
+  EXPECT_FALSE(input.pointerUp());
+  EXPECT_FLOAT_EQ(input.pointerPosition().x, 10);
 }
 
 TEST(InputScript, RejectsBadStepsNamingThem) {
@@ -89,6 +128,14 @@ TEST(InputScript, RejectsBadStepsNamingThem) {
       {R"([{"at": 1, "press": ""}])", "\"press\" needs a name"},
       {R"([{"at": -1, "quit": true}])", "\"at\" must be seconds"},
       {R"([{"at": 1, "down": [1, 2], "up": [1, 2]}])", "exactly one action"},
+      {R"([{"at": 1, "touch_down": [1, 2]}])", "a touch step needs \"finger\""},
+      {R"([{"at": 1, "touch_move": [1, 2], "finger": -1}])", "a touch step needs \"finger\""},
+      {R"([{"at": 1, "touch_up": [1], "finger": 0}])", "needs a screen position"},
+      {R"([{"at": 1, "down": [1, 2], "finger": 0}])", "\"finger\" belongs to touch steps only"},
+      // Out of time order: the later step would wait behind the earlier one.
+      {R"([{"at": 2, "quit": true}, {"at": 1.5, "key_down": "W"}])", "step 1: \"at\" 1.5 comes before step 0's 2.0"},
+      {R"([{"frame": 9, "quit": true}, {"at": 0, "up": [1, 2]}, {"frame": 3, "quit": true}])",
+       "step 2: \"frame\" 3 comes before step 0's 9"},
   };
   for (const auto& c : cases) {
     try {
@@ -106,7 +153,8 @@ TEST(InputScript, PlaysStepsWhenTheirTimeOrFrameComes) {
   std::vector<std::string> pressed;
   auto steps = engine::parseInputScript(engine::Json::parse(R"([
     {"frame": 2, "down": [100, 50]}, {"at": 0.35, "up": [120, 50]},
-    {"at": 0.5, "press": "Menu/Play"}, {"at": 0.6, "quit": true}])"), "s.json");
+    {"at": 0.5, "press": "Menu/Play"}, {"at": 0.55, "touch_down": [30, 40], "finger": 7},
+    {"at": 0.6, "quit": true}])"), "s.json");
   world.addSystem<engine::InputScriptPlayer>(world, steps, [&](const std::string& p) {
     pressed.push_back(p);
     return true;
@@ -124,6 +172,9 @@ TEST(InputScript, PlaysStepsWhenTheirTimeOrFrameComes) {
   EXPECT_FALSE(world.quitRequested());
   world.runFrame(0.1f);
   EXPECT_TRUE(world.quitRequested());
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.getTouch(0).fingerId, 7);
+  EXPECT_FLOAT_EQ(input.getTouch(0).position.y, 40);
 }
 
 }  // namespace

@@ -30,6 +30,27 @@ TEST(JsonlAnalytics, AppendsOneLinePerEventWithTheJsonVerbatim) {
   }
 }
 
+TEST(JsonlAnalytics, TheFileIsCappedByRotationKeepingOneOlderFile) {
+  testing_support::TempDir dir;
+  const std::string earlier(980, 'x');
+  dir.write("analytics.jsonl", earlier + "\n");
+  const std::string line = "{\"event\":\"level_start\",\"data\":{\"n\":1}}\n";
+  {
+    engine::JsonlAnalyticsBackend backend(dir.path() / "analytics.jsonl", 1000);
+    backend.reportEvent("level_start", R"({"n":1})");
+    EXPECT_EQ(dir.read("analytics.jsonl.1"), earlier + "\n");
+    EXPECT_EQ(dir.read("analytics.jsonl"), line);
+    for (int i = 0; i < 200; ++i) {
+      backend.reportEvent("level_start", R"({"n":1})");
+      EXPECT_LE(std::filesystem::file_size(dir.path() / "analytics.jsonl"), 1000u);
+    }
+  }
+  // Only two files ever: the current one and the one before it, each whole lines.
+  EXPECT_EQ(dir.read("analytics.jsonl.1").size() % line.size(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "analytics.jsonl.2"));
+  EXPECT_EQ(engine::JsonlAnalyticsBackend::kDefaultMaxBytes, 1024u * 1024u);
+}
+
 TEST(JsonlAnalytics, CreatesTheFolderOnTheFirstEvent) {
   testing_support::TempDir dir;
   engine::JsonlAnalyticsBackend backend(dir.path() / "deep" / "er" / "analytics.jsonl");

@@ -40,7 +40,7 @@ TEST_F(SequencerTest, EachDoneEndsTheStepAndStartsTheNextInTheSameTick) {
   processor->Run();
   EXPECT_EQ(journal(), (Journal{"c.Tick", "c.Tick"})) << "the last step stays current and nothing changes";
   EXPECT_EQ(stages.size(), 2u);
-  EXPECT_EQ(log->count("LeftWithoutTransition: from ProbeC to ProbeC"), 2u);
+  EXPECT_EQ(log->count("LeftWithoutTransition: from ProbeC to ProbeC"), 0u) << "a finished sequence is quiet";
   EXPECT_EQ(Instance<ActionSequencer>(graph, "quest")->GetActionStack(),
             (std::vector<TypeKey>{TypeKey::Of<ProbeA>(), TypeKey::Of<ProbeB>(), TypeKey::Of<ProbeC>()}));
 }

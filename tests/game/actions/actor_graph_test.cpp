@@ -12,6 +12,7 @@
 #include "game/actions/graph_bindings.h"
 #include "game/actions/test_action_with_node.h"
 #include "game/util/argument_null_error.h"
+#include "game/util/invalid_cast_error.h"
 #include "game/util/not_implemented_error.h"
 
 namespace game::test {
@@ -234,6 +235,31 @@ TEST_F(ActorGraphTest, TrivialActionsRefuseTheHooksTheyDoNotProvide) {
   EXPECT_THROW(test.OnEnd(), NotImplementedError);
   EXPECT_THROW(test.OnSuspend(), NotImplementedError);
   EXPECT_THROW(test.OnResume(), NotImplementedError);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(ActorGraphTest, ANodeWhoseClassIsNotItsDeclaredClassFailsInitNamingIt) {
+  // The graph says ProbeA while the node object is a ProbeB: the instance (a ProbeB)
+  // cannot take a ProbeA's settings, and losing them silently would hide the fault.
+  auto& registry = engine::TypeRegistry::global();
+  engine::Graph graph;
+  const engine::TypeInfo* rootType = registry.find("ActionsStateMachine");
+  engine::GraphNode& root = graph.addNode(rootType->createAs<engine::GraphNode>(), "root", rootType);
+  engine::GraphNode& child = graph.addNode(std::make_unique<ProbeB>(), "mislabelled", registry.find<ProbeA>());
+  graph.connect(root, "Out 0", child, "input");
+  try {
+    Start(graph);
+    FAIL() << "expected InvalidCastError";
+  } catch (const InvalidCastError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("node 'mislabelled'"), std::string::npos) << message;
+    EXPECT_NE(message.find("the runtime instance is a ProbeB, not a ProbeA"), std::string::npos) << message;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace game::test {
 namespace {
 
 TEST(IdleTick, NestedMachineTickAllocatesNothing) {
+  engine::World world;  // the wait advances by its frame time
   std::vector<std::string> journal;
   Root root{journal, "Root"};
   Walk walk{journal, "Walk"};

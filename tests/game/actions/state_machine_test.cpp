@@ -209,6 +209,13 @@ TEST_F(StateMachineTest, WaitForSecondsCompletesOnTheTickThatReachesItsDuration)
   EXPECT_EQ(root.CurrentAction(), &walk);
 }
 
+TEST(WaitForSecondsWithoutAWorld, IsAnErrorRatherThanAWaitThatNeverEnds) {
+  ASSERT_EQ(engine::World::current(), nullptr);
+  WaitForSeconds wait(0.0f);
+  EXPECT_THROW(wait.WaitTick(), std::logic_error);
+  EXPECT_FALSE(wait.Completed());
+}
+
 TEST(Transition, WritesItsReasonToTheLogEvenWhenEmpty) {
   engine::ScopedLogCapture log;
   Done done(TypeKey::Of<Walk>(), "");

@@ -72,31 +72,41 @@ TEST_F(TimeControlTest, UnfreezeStartsAtTheFrozenScaleWhateverTheScale) {
 
 TEST_F(TimeControlTest, TimersFollowTheScaledFrameTime) {
   Frames(4, 0.25f);
-  EXPECT_FLOAT_EQ(control->GetTimeFromStart().Timer(), 1.0f);
-  EXPECT_FLOAT_EQ(control->GetStageTimeFromStart().Timer(), 1.0f);
+  EXPECT_FLOAT_EQ(control->GetTimeFromStart()->Timer(), 1.0f);
+  EXPECT_FLOAT_EQ(control->GetStageTimeFromStart()->Timer(), 1.0f);
   control->FreezeTimeStatic();
   Frames(4, 0.25f);
-  EXPECT_FLOAT_EQ(control->GetTimeFromStart().Timer(), 1.0f);
-  EXPECT_FLOAT_EQ(control->GetStageTimeFromStart().Timer(), 1.0f);
+  EXPECT_FLOAT_EQ(control->GetTimeFromStart()->Timer(), 1.0f);
+  EXPECT_FLOAT_EQ(control->GetStageTimeFromStart()->Timer(), 1.0f);
   control->UnfreezeTimeStatic();
   world.time().setTimeScale(0.5f);
   world.runFrame(0.25f);
-  EXPECT_FLOAT_EQ(control->GetTimeFromStart().Timer(), 1.125f);
+  EXPECT_FLOAT_EQ(control->GetTimeFromStart()->Timer(), 1.125f);
 }
 
 TEST_F(TimeControlTest, ResetGivesNewTimersAndOldReferencesKeepTheirValues) {
   Frames(2, 0.25f);
-  LevelTimer& old = control->GetTimeFromStart();
-  StageTimer& oldStage = control->GetStageTimeFromStart();
+  std::shared_ptr<LevelTimer> old = control->GetTimeFromStart();
+  std::shared_ptr<StageTimer> oldStage = control->GetStageTimeFromStart();
   control->ResetAllTimers();
-  EXPECT_NE(&control->GetTimeFromStart(), &old);
-  EXPECT_NE(&control->GetStageTimeFromStart(), &oldStage);
+  EXPECT_NE(control->GetTimeFromStart(), old);
+  EXPECT_NE(control->GetStageTimeFromStart(), oldStage);
   world.runFrame(0.25f);
-  EXPECT_FLOAT_EQ(old.Timer(), 0.5f);
-  EXPECT_FLOAT_EQ(control->GetTimeFromStart().Timer(), 0.25f);
+  EXPECT_FLOAT_EQ(old->Timer(), 0.5f);
+  EXPECT_FLOAT_EQ(control->GetTimeFromStart()->Timer(), 0.25f);
   control->ResetStageTimer();
-  EXPECT_FLOAT_EQ(control->GetStageTimeFromStart().Timer(), 0.0f);
-  EXPECT_FLOAT_EQ(control->GetTimeFromStart().Timer(), 0.25f);
+  EXPECT_FLOAT_EQ(control->GetStageTimeFromStart()->Timer(), 0.0f);
+  EXPECT_FLOAT_EQ(control->GetTimeFromStart()->Timer(), 0.25f);
+}
+
+TEST_F(TimeControlTest, RetiredTimersGoAwayWithTheirLastHolder) {
+  // Level after level, the time control keeps only the current timers.
+  std::weak_ptr<LevelTimer> level = control->GetTimeFromStart();
+  std::weak_ptr<StageTimer> stage = control->GetStageTimeFromStart();
+  for (int load = 0; load < 3; ++load) control->ResetAllTimers();
+  EXPECT_TRUE(level.expired());
+  EXPECT_TRUE(stage.expired());
+  EXPECT_EQ(control->GetTimeFromStart().use_count(), 2);  // the control's and this one
 }
 
 TEST(LevelTimer, TimeFromStartIsTheWholeSecondsWithinTheMinute) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data_test_support.h"
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "game/data/achievement_progress_data.h"
 #include "game/data/data_storage.h"
@@ -115,6 +116,51 @@ TEST_F(Store, ArrayFileGivesOneRecordPerElementWithTheSamePath) {
   ASSERT_EQ(levels.size(), 2u);
   EXPECT_EQ(levels[0]->serializedPath, levels[1]->serializedPath);
   EXPECT_EQ(levels[1]->id, "B");
+}
+
+TEST_F(Store, SavingARecordOfAnArrayFileReplacesOnlyItsElement) {
+  for (const size_t saved : {size_t{0}, size_t{2}}) {
+    put("LevelProgressData/Trio.json", R"([{"id": "A"}, {"id": "B"}, {"id": "C"}])");
+    DataStorage& s = storage();
+    ASSERT_EQ(s.InitStorage(true), 0);
+    auto levels = *s.QueryData<LevelProgressData>();
+    ASSERT_EQ(levels.size(), 3u);
+    levels[saved]->completed = true;
+    levels[saved]->Save();
+    levels[1]->levelAccessStatus = LevelAccessStatus::Unlocked;  // a second record of the same file
+    levels[1]->Save();
+    s.Clear();
+    ASSERT_EQ(s.InitStorage(true), 0);
+    auto reloaded = *s.QueryData<LevelProgressData>();
+    ASSERT_EQ(reloaded.size(), 3u) << "saved element " << saved;
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(reloaded[i]->id, std::string(1, static_cast<char>('A' + i)));
+      EXPECT_EQ(reloaded[i]->completed, i == saved);
+    }
+    EXPECT_EQ(reloaded[1]->levelAccessStatus, LevelAccessStatus::Unlocked);
+  }
+}
+
+TEST_F(Store, ARecordWhoseArrayElementIsGoneIsNotSavedOverTheFile) {
+  put("LevelProgressData/Pair.json", R"([{"id": "A"}, {"id": "B"}])");
+  DataStorage& s = storage();
+  ASSERT_EQ(s.InitStorage(true), 0);
+  auto second = s.QueryData<LevelProgressData>()->at(1);
+  put("LevelProgressData/Pair.json", R"([{"id": "A"}])");
+  EXPECT_THROW(second->Save(), engine::ContentError);
+  EXPECT_EQ(TempFolder::readFile(base() + "Data/LevelProgressData/Pair.json"), R"([{"id": "A"}])");
+}
+
+TEST_F(Store, ASecondInitWithoutClearListsEachRecordOnce) {
+  put("PlayerPrefsData/PlayerPrefsData.json", R"({"currency": 3})");
+  put("LevelProgressData/Pair.json", R"([{"id": "A"}, {"id": "B"}])");
+  DataStorage& s = storage();
+  ASSERT_EQ(s.InitStorage(true), 0);
+  ASSERT_EQ(s.InitStorage(false), 0);
+  EXPECT_EQ(s.QueryData<PlayerPrefsData>()->size(), 1u);
+  EXPECT_EQ(s.QueryData<LevelProgressData>()->size(), 2u);
+  EXPECT_EQ(io->Files("LevelProgressData")->size(), 1u);
+  EXPECT_EQ(serializer->GameDataTypes.size(), 2u);
 }
 
 TEST_F(Store, FolderOfNoRecordClassIsLoggedAndSkipped) {

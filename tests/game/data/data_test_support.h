@@ -50,8 +50,9 @@ class TempFolder {
   // Every regular file below the folder, relative and sorted.
   std::vector<std::string> files() const {
     std::vector<std::string> out;
+    std::error_code ec;
     for (const auto& e : fs::recursive_directory_iterator(path_))
-      if (e.is_regular_file()) out.push_back(e.path().lexically_relative(path_).generic_string());
+      if (e.is_regular_file(ec)) out.push_back(e.path().lexically_relative(path_).generic_string());
     std::sort(out.begin(), out.end());
     return out;
   }

@@ -1,11 +1,16 @@
 // The game data service: start-up choice of the current level, advancing through the
 // list with wrap-around, and the stage counters; every saved value checked on disk.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <map>
 
 #include "data_test_support.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data_control.h"
 #include "game/data/record_json.h"
+#include "engine/storage/atomic_write.h"
 
 namespace {
 
@@ -104,6 +109,87 @@ TEST_F(GameDataService, AdvancingWalksTheListAndWrapsAroundToTheFirst) {
   // The next launch continues where the player left off.
   EXPECT_EQ(launch().GetCurrentLevelAsset()->Id(), "A");
   EXPECT_EQ(control->GetPlayerPrefsData()->level_loop, 3);
+}
+
+TEST_F(GameDataService, CountersStopAtTheLargestValueInsteadOfOverflowing) {
+  writePlayer(R"("currentLevel": "C", "firstLaunch": 0, "level_number": 2147483647, "level_loop": 2147483647,
+                 "level_count": 2147483647, "stage_count": 2147483647)");
+  GameDataControl& c = launch();
+  c.IncrementLevelCount();
+  c.IncrementStageCount();
+  c.MoveToNextLevelAsset();  // C -> A: both level_number and level_loop grow
+  const auto player = playerOnDisk();
+  EXPECT_EQ(player->level_count, 2147483647);
+  EXPECT_EQ(player->stage_count, 2147483647);
+  EXPECT_EQ(player->level_number, 2147483647);
+  EXPECT_EQ(player->level_loop, 2147483647);
+  EXPECT_EQ(player->currentLevel, "A");
+}
+
+// One launch in a child process that advances from the saved level and is killed
+// with SIGKILL at the `killAt`-th step of the writes (0: never). Returns true when the
+// child was killed before it finished.
+bool advanceInAChildKilledAt(const std::filesystem::path& contentDir, const std::filesystem::path& dataDir, int killAt) {
+  static int steps = 0, stopAt = 0;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    auto world = std::make_unique<engine::World>([&] {
+      engine::WorldSettings s;
+      s.contentDir = contentDir;
+      s.dataDir = dataDir;
+      return s;
+    }());
+    DataManager manager(DataPaths::desktop(contentDir, dataDir), world->assets());
+    GameDataControl control(manager, world->assets());
+    steps = 0;
+    stopAt = killAt;
+    engine::setWriteStepHook([](const std::filesystem::path&, engine::WriteStep) {
+      if (++steps == stopAt) ::raise(SIGKILL);
+    });
+    control.MoveToNextLevelAsset();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  return false;
+}
+
+TEST_F(GameDataService, AKillAtAnyPointOfALevelAdvanceLeavesTheOldStateOrTheNew) {
+  writePlayer(R"("currentLevel": "B", "firstLaunch": 0, "level_number": 5, "level_loop": 2)");
+  data.write(record("LevelProgressData", "B"), R"({"id": "B", "levelAccessStatus": 1})");
+  launch();
+  control.reset();
+  manager.reset();
+  // The saved state before the advance, file by file.
+  std::map<std::string, std::string> before;
+  for (const auto& file : data.files()) before[file] = data.read(file);
+
+  int oldStates = 0, newStates = 0;
+  for (int killAt = 1;; ++killAt) {
+    SCOPED_TRACE("killed at write step " + std::to_string(killAt));
+    for (const auto& [file, text] : before) data.write(file, text);
+    const bool killed = advanceInAChildKilledAt(content.path(), data.path(), killAt);
+    GameDataControl& c = launch();  // the next start
+    const auto player = c.GetPlayerPrefsData();
+    const bool advanced = c.GetCurrentLevelAsset()->Id() == "C";
+    EXPECT_EQ(player->level_number, advanced ? 6 : 5);
+    EXPECT_EQ(player->level_loop, 2);
+    EXPECT_EQ(player->currentLevel, advanced ? "C" : "B");
+    EXPECT_EQ(levelOnDisk("B")->completed, advanced);
+    EXPECT_EQ(levelOnDisk("C")->levelAccessStatus, advanced ? LevelAccessStatus::Unlocked : LevelAccessStatus::Locked);
+    for (const auto& file : data.files()) EXPECT_EQ(file.find(".tmp"), std::string::npos) << file;
+    EXPECT_FALSE(data.exists("GameData/PendingSave.json"));
+    (advanced ? newStates : oldStates) += 1;
+    control.reset();
+    manager.reset();
+    if (!killed) break;
+    ASSERT_LT(killAt, 100) << "the advance never finished";
+  }
+  // Killed before the journal was whole: the old state; after: the new one.
+  EXPECT_GE(oldStates, 2);
+  EXPECT_GE(newStates, 4);
 }
 
 TEST_F(GameDataService, StageCountersAndProgress) {

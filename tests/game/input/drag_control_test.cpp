@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/log.h"
+
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
@@ -139,6 +143,50 @@ TEST_F(DragControlTest, ASecondDragGivesTheFirstBodyBack) {
   Frame(2);
   EXPECT_FLOAT_EQ(other.drag(), 0.3f);
   EXPECT_EQ(drag->dragMode, DragMode::None);
+}
+
+TEST_F(DragControlTest, ASecondDragStopsTheFirstDragsGlideAndSnap) {
+  engine::SceneObject& target = world.createObject("Target");
+  target.transform().setPosition({10, 1, 0});
+  const std::function<void()> firstDragsMotion[] = {
+      [&] { drag->SetPositionOverTime({2, 1, 0}, 0.5f); },
+      [&] { drag->SnapToTransformOverTime(body->object(), target, 10, 0.5f); },
+  };
+  for (const auto& motion : firstDragsMotion) {
+    drag->StartDrag(*body);
+    motion();
+    Frame(5);
+    engine::Rigidbody& other = Ball("Other", {-3, 1, 0});
+    drag->StartDrag(other);
+    Frame(50);  // well past the end of the first drag's motion
+    EXPECT_EQ(drag->dragMode, DragMode::Procedural);
+    EXPECT_EQ(drag->DraggingBody(), &other);
+    EXPECT_EQ(drag->newDragPosition, engine::Vector3(-3, 1, 0));
+    drag->EndDrag();
+    Frame(2);
+    ASSERT_EQ(drag->dragMode, DragMode::None);
+  }
+}
+
+TEST_F(DragControlTest, AnInactiveOrDisabledDragControlRefusesTheDragWithAnError) {
+  const std::function<void(bool)> switches[] = {
+      [&](bool on) { drag->setEnabled(on); },
+      [&](bool on) { drag->object().setActive(on); },
+  };
+  for (const auto& turn : switches) {
+    turn(false);
+    engine::ScopedLogCapture log;
+    drag->StartDrag(*body);
+    drag->StartDrag({5, 5, 5}, *body);
+    EXPECT_EQ(log->count("DragControl 'DragControl' is inactive or disabled: cannot drag 'Hand'"), 2u);
+    EXPECT_FALSE(drag->dragActivated);
+    EXPECT_EQ(drag->DraggingBody(), nullptr);
+    EXPECT_FLOAT_EQ(body->drag(), 0.3f);
+    turn(true);
+    Frame();
+    EXPECT_EQ(drag->dragMode, DragMode::None);
+    EXPECT_EQ(drag->DraggingBody(), nullptr);
+  }
 }
 
 TEST_F(DragControlTest, DisablingMidDragReleasesTheBody) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/input/eight_input.h"
 #include "game/input/input_types.h"
 #include "game/input/joystick_input.h"
+#include "game/input/keyboard_input.h"
 #include "game/input/serfer_input.h"
 
 namespace game {
@@ -146,6 +148,53 @@ TEST_F(InputManagerTest, SwitchingTheStrategyChangesTheVector) {
   input.queuePointerMove({700, 300});
   Frame();
   EXPECT_EQ(hub->GetDirection(), engine::Vector2(0, 1));
+}
+
+TEST_F(InputManagerTest, SteeringKeysEmitTheVectorOfTheSameSlideAndLettingGoStops) {
+  auto& keys = hub->object().addComponent<KeyboardInput>();
+  keys.slide = 0.25f;
+  struct Case {
+    std::vector<const char*> held;
+    engine::Vector2 expected;
+  };
+  const float diagonal = 0.25f * std::sqrt(0.5f);
+  for (const Case& c : {Case{{"D"}, {0.25f, 0}}, Case{{"Left"}, {-0.25f, 0}}, Case{{"W"}, {0, 0.25f}},
+                        Case{{"Down"}, {0, -0.25f}}, Case{{"W", "Right"}, {diagonal, diagonal}},
+                        Case{{"A", "D", "S"}, {0, -0.25f}}}) {  // opposite keys cancel
+    events.clear();
+    for (const char* key : c.held) input.queueKeyDown(key);
+    Frame(2);
+    EXPECT_TRUE(hub->Sliding());
+    EXPECT_NEAR(hub->GetDirection().x, c.expected.x, 1e-6) << c.held.front();
+    EXPECT_NEAR(hub->GetDirection().y, c.expected.y, 1e-6) << c.held.front();
+    EXPECT_EQ(events.size(), 2u);  // emitted every frame a key is held
+    events.clear();
+    for (const char* key : c.held) input.queueKeyUp(key);
+    Frame(2);
+    EXPECT_EQ(events, (std::vector<std::string>{Emit(0, 0), "stop"}));  // once, like a release
+    EXPECT_FALSE(hub->Sliding());
+  }
+  // A finger takes over from held keys; its release ends the steering.
+  input.queueKeyDown("D");
+  Frame();
+  input.queuePointerDown({640, 360});
+  Frame();
+  EXPECT_EQ(hub->GetDirection(), engine::Vector2::zero());
+  input.queuePointerMove({640, 540});
+  Frame();
+  EXPECT_FLOAT_EQ(hub->GetDirection().x, 0);
+  EXPECT_FLOAT_EQ(hub->GetDirection().y, 0.25f);
+  // Keys that do not steer, and any key while blocked, emit nothing.
+  input.queuePointerUp({640, 540});
+  input.queueKeyUp("D");
+  Frame();
+  events.clear();
+  input.queueKeyDown("Space");
+  Frame();
+  hub->blocked = true;
+  input.queueKeyDown("W");
+  Frame();
+  EXPECT_TRUE(events.empty());
 }
 
 TEST(CameraControllTest, ArrowKeysMoveAndLeftWinsOverRight) {

@@ -137,6 +137,34 @@ TEST_F(BehaviourRig, DragBehaviourRunsItsChildrenUntilTheDragEnds) {
   EXPECT_EQ(back->reason, "");
 }
 
+TEST_F(BehaviourRig, AUserDragSwitchesTheTopIntentionToTheDragBehaviourAndItsEndSwitchesBack) {
+  auto machine = Make<ActionsStateMachine>();
+  auto intention = Make<AchievemanIntention>();
+  auto moving = Make<PlayerPuppetMovingBehaviour>();
+  auto dragBehaviour = Make<PlayerPuppetDragBehaviour>();
+  auto relaxed = Make<PuppetDragRelaxed>();
+  Add(*machine, *intention);
+  Add(*machine, *dragBehaviour);
+  Add(*intention, *moving);
+  Add(*dragBehaviour, *relaxed);
+  root = machine.get();
+  Frame();
+  EXPECT_EQ(Current(), "AchievemanIntention");
+  EXPECT_EQ(intention->CurrentAction(), moving.get()) << "it runs its children";
+  drag->dragMode = DragMode::User;
+  Frame();
+  EXPECT_EQ(Current(), "PlayerPuppetDragBehaviour");
+  Frame();
+  EXPECT_EQ(dragBehaviour->CurrentAction(), relaxed.get());
+  drag->dragMode = DragMode::None;
+  Frame(3);
+  EXPECT_EQ(Current(), "AchievemanIntention");
+  EXPECT_FALSE(log->contains("try get")) << "the way back names a registered class";
+  EXPECT_THROW(intention->OnSuspend(), NotImplementedError);
+  EXPECT_THROW(intention->OnResume(), NotImplementedError);
+  root = nullptr;
+}
+
 TEST_F(BehaviourRig, RelaxedAndFallingStatesReadTheirStateFromTheGraphNode) {
   auto onNode = std::make_shared<CharacterMovementState>();
   auto relaxedNode = std::make_unique<PuppetDragRelaxed>();

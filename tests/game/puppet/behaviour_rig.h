@@ -26,10 +26,17 @@
 #include "game/actions/i_actor_body.h"
 #include "game/actions/i_actor_navigation.h"
 #include "game/actions/i_actor_vision.h"
+#include "game/combat/achieveman_intention.h"
+#include "game/combat/combat_types.h"
 #include "game/input/drag_control.h"
 #include "game/input/eight_input.h"
 #include "game/input/input_manager.h"
 #include "game/input/input_types.h"
+#include "game/puppet/behaviours/actor_upper_body_carry_state.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_active.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_carry.h"
+#include "game/puppet/behaviours/actor_upper_body_ik_relaxed.h"
+#include "game/puppet/behaviours/actor_upper_body_interaction_state.h"
 #include "game/puppet/behaviours/behaviour_types.h"
 #include "game/puppet/behaviours/bot_puppet_moving_behaviour.h"
 #include "game/puppet/behaviours/devez_oriz_idle_action.h"
@@ -55,6 +62,8 @@ class SteeringActor : public IActor, public IActorBody, public IActorVision, pub
   IPlayerControl* GetPlayerControl() const override { return hub; }
   void SetPlayerControl(IPlayerControl* value) override { hub = value; }
   void OnActionChangeTo(TypeKey from, TypeKey to) override { OnActionChangeToEvent.raise(from, to); }
+  // The arms ask for interaction objects around; this bed has none to report.
+  void Filter(TypeKey, FilterFunc) override {}
 
   IPlayerControl* hub = nullptr;
   IActorLocomotion* locomotion = nullptr;
@@ -65,6 +74,7 @@ class BehaviourRig : public ::testing::Test {
   static engine::WorldSettings Settings() {
     registerInputTypes();
     registerBehaviourTypes();
+    registerCombatTypes();
     engine::registerPhysicsTypes();
     engine::Physics::resetSettings();
     if (engine::Layers::nameToLayer("Character") < 0) engine::Layers::setName(8, "Character");
@@ -104,6 +114,12 @@ class BehaviourRig : public ::testing::Test {
     BindActionFactory<DevezOrizMoveAction>(container);
     BindActionFactory<BotPuppetMovingBehaviour>(container);
     BindActionFactory<PlayAnimationBehaviour>(container);
+    BindActionFactory<ActorUpperBodyInteractionState>(container);
+    BindActionFactory<ActorUpperBodyCarryState>(container);
+    BindActionFactory<ActorUpperBodyIKRelaxed>(container);
+    BindActionFactory<ActorUpperBodyIKActive>(container);
+    BindActionFactory<ActorUpperBodyIKCarry>(container);
+    BindActionFactory<AchievemanIntention>(container);
     container.bindFactory<ActorGraphProcessor, engine::Graph*>();
     container.build();
     engine::installGraphs(world);

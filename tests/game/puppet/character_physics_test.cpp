@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "game/puppet/face_target.h"
 #include "game/puppet/anticipation_movement_state.h"
 #include "game/puppet/character_health.h"
 #include "game/puppet/character_joint.h"
@@ -128,7 +129,7 @@ TEST_F(CharacterPhysicsTest, DrivesAreTheDesignedOnesScaledByRegion) {
   EXPECT_NEAR(spring("LeftForeArm"), designed("LeftForeArm") * 0.7f * 0.06f, 1e-3f);
   EXPECT_NEAR(spring("Spine2"), designed("Spine2") * 0.06f, 1e-3f);
   EXPECT_NEAR(spring("Head"), designed("Head") * 0.06f, 1e-3f);
-  EXPECT_NEAR(spring("LeftHand"), designed("LeftHand"), 1e-3f) << "a hand is in no region";
+  EXPECT_NEAR(spring("LeftArmHand"), designed("LeftArmHand") * 0.7f * 0.06f, 1e-3f) << "the shipped hands are arm parts";
   EXPECT_TRUE(std::isinf(JointOf("Head").joint->angularXDrive.maximumForce)) << "an unlimited drive stays unlimited";
 }
 
@@ -155,6 +156,27 @@ TEST_F(CharacterPhysicsTest, AStateSetsTheTorsoComponentsFromTheirDesignedValues
   EXPECT_FLOAT_EQ(upright->force, physics._holdUprightForce) << "back to the designed force";
   EXPECT_TRUE(alignment->enabled());
   EXPECT_FLOAT_EQ(physics.armsStrengthM, 0.7f);
+}
+
+TEST_F(CharacterPhysicsTest, LandingInTheIdleStateWhileKnockedOutKeepsTheBodyLimp) {
+  // Falling knocks the puppet out; landing starts the idle state, whose alignment must
+  // not pull the limp body along until the knock-out ends.
+  hub.SetPhysicalState(scene.State("PuppetFall"));
+  hub.KnockOut(0.5f);
+  hub.SetPhysicalState(scene.State("PuppetIdle"));
+  auto* alignment = body.hips->getComponent<game::MaintainVerticalAlignment>();
+  auto* upright = body.hips->getComponent<game::HoldUpright>();
+  auto* facing = physics.GetFaceTarget();
+  scene.RunSeconds(0.3);
+  EXPECT_FALSE(alignment->enabled());
+  EXPECT_FALSE(upright->enabled());
+  ASSERT_NE(facing, nullptr);
+  EXPECT_FALSE(facing->enabled());
+  scene.RunSeconds(0.3);
+  EXPECT_FALSE(physics.IsKnockedOut());
+  EXPECT_TRUE(alignment->enabled()) << "the end of the knock-out switches them back on";
+  EXPECT_TRUE(upright->enabled());
+  EXPECT_TRUE(facing->enabled());
 }
 
 TEST_F(CharacterPhysicsTest, SpineAndLegPushesAreSkippedWhileKnockedOutOrStaggered) {

@@ -52,11 +52,12 @@ TEST_F(RagdollControlTest, StartDyingLeavesTheBodyLimpForGood) {
 
 TEST_F(RagdollControlTest, AnImpulsePushesOnlyTheNamedMuscleGroup) {
   EXPECT_EQ(game::MuscleGroupOf("LeftHand"), game::RagdollMuscleGroup::Hand);
+  EXPECT_EQ(game::MuscleGroupOf("LeftArmHand"), game::RagdollMuscleGroup::Hand);
   EXPECT_EQ(game::MuscleGroupOf("RightForeArm"), game::RagdollMuscleGroup::Arm);
   EXPECT_EQ(game::MuscleGroupOf("LeftUpLeg"), game::RagdollMuscleGroup::Leg);
   EXPECT_EQ(game::MuscleGroupOf("Spine2"), game::RagdollMuscleGroup::Spine);
   EXPECT_EQ(game::MuscleGroupOf("Hips"), game::RagdollMuscleGroup::Hips);
-  engine::Rigidbody* hand = body.hips->findDeep("RightHand")->getComponent<engine::Rigidbody>();
+  engine::Rigidbody* hand = body.hips->findDeep("RightArmHand")->getComponent<engine::Rigidbody>();
   engine::Rigidbody* foot = body.rightFoot->getComponent<engine::Rigidbody>();
   const engine::Vector3 handBefore = hand->velocity(), footBefore = foot->velocity();
   ragdoll.ReceiveRagdollImpulse(game::RagdollImpulseData({1, 0, 0}, static_cast<int32_t>(game::RagdollMuscleGroup::Hand), 2));
