@@ -8,9 +8,10 @@
 
 namespace game {
 
-TileMap2_0::TileMap2_0()
-    : _cells(100, std::vector<int32_t>(100, -1)),
-      _path(static_cast<size_t>(COLUMNS_NUM), std::vector<int32_t>(static_cast<size_t>(ROWS_NUM), 0)) {}
+// The grid sizes are members declared after the grids, so the path grid is sized here.
+TileMap2_0::TileMap2_0() : _cells(100, std::vector<int32_t>(100, -1)) {
+  _path.assign(static_cast<size_t>(COLUMNS_NUM), std::vector<int32_t>(static_cast<size_t>(ROWS_NUM), 0));
+}
 
 void TileMap2_0::describe(engine::TypeBuilder<TileMap2_0>& t) {
   t.field("_jsonPathArray", &TileMap2_0::_jsonPathArray);

@@ -298,6 +298,10 @@ TEST_F(TilesFloorTest, TheCellMapPlacesCellsAndRolesAndNamesAMalformedGrid) {
   mapObject.setActive(false);
   mapObject.transform().setPosition({1, 2, 3});
   auto& map = mapObject.addComponent<game::TileMap2_0>();
+  // Before its texts are read: an empty 100 x 100 map.
+  ASSERT_EQ(map._path.size(), 100u);
+  EXPECT_EQ(map._path[99], std::vector<int32_t>(100, 0));
+  EXPECT_EQ(map._cells[99], std::vector<int32_t>(100, -1));
   map.COLUMNS_NUM = 4;
   map.ROWS_NUM = 2;
   map.CELL_SIZE = 1;
