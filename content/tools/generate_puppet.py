@@ -321,6 +321,34 @@ def skin(part):
             "components": [{"type": "MeshRenderer", "mesh": mesh, "color": skin_colour(name)}]}
 
 
+# The face on the front (+z) of the head: two googly eyes, a white each with a pupil
+# that swings on a GooglyEyeFakeJoint as the head moves, and a mouth. Placed on the
+# head capsule's surface (radius 0.1 around (0, 0.14, 0.01)); drawn only.
+EYE_HEIGHT, EYE_SPREAD, EYE_SIZE, PUPIL_SIZE = 0.19, 0.045, 0.07, 0.034
+
+
+def face():
+    def shape(name, mesh, position, scale, colour, extra=None, children=None):
+        obj = {"name": name, "layer": "Character", "position": r(position), "scale": r(scale),
+               "components": ([{"type": "MeshRenderer", "mesh": mesh, "color": colour}] if mesh else []) + (extra or [])}
+        if children:
+            obj["children"] = children
+        return obj
+
+    eyes = []
+    for side, x in (("Left", -EYE_SPREAD), ("Right", EYE_SPREAD)):
+        # The pupil hangs below the middle of a pivot that turns about the eye's axis.
+        pupil = shape(side + "Pupil", "sphere", [0, -0.25, 0.3], [PUPIL_SIZE / EYE_SIZE, PUPIL_SIZE / EYE_SIZE, 0.3],
+                      "#15151A")
+        pivot = shape(side + "PupilPivot", None, [0, 0, 0.2], [1, 1, 1],
+                      None, [{"type": "GooglyEyeFakeJoint", "_velocityFromForceM": 50, "_damping": 1.5,
+                              "_gravityLerp": 19}], [pupil])
+        eyes.append(shape(side + "Eye", "sphere", [x, EYE_HEIGHT, 0.095], [EYE_SIZE, EYE_SIZE, 0.03], "#FFFFFF",
+                          children=[pivot]))
+    mouth = shape("Mouth", "box", [0, 0.105, 0.102], [0.05, 0.008, 0.01], "#8A3B2E")
+    return eyes + [mouth]
+
+
 def physical_part(part, inertia, ignore, by_name, children):
     name, parent, pivot, mass, collider = part
     local = pivot if parent is None else sub(pivot, by_name[parent][2])
@@ -353,7 +381,8 @@ def physical_part(part, inertia, ignore, by_name, children):
     if ignore[name]:
         comps.append({"type": "IgnoreAllCollidersOnObjects",
                       "otherObjects": [ref(part_path(o)) for o in ignore[name]], "ignoreAllChildColliders": False})
-    obj = {"name": name, "layer": "Character", "position": r(local), "components": comps, "children": [skin(part)]}
+    obj = {"name": name, "layer": "Character", "position": r(local), "components": comps,
+           "children": [skin(part)] + (face() if name == "Head" else [])}
     for c in children[name]:
         obj["children"].append(physical_part(by_name[c], inertia, ignore, by_name, children))
     return obj

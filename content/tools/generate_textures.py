@@ -236,12 +236,59 @@ def backdrop(width=256, height=144):
     return rows
 
 
+def disc(size=128):
+    shape = coverage(size, lambda x, y: (x - 0.5) ** 2 + (y - 0.5) ** 2 <= 0.48 ** 2)
+    return [[grey(1.0, shape[y][x]) for x in range(size)] for y in range(size)]
+
+
+def coin(size=64):
+    """A coin: a disc with a darker rim and a raised middle."""
+    outer = coverage(size, lambda x, y: (x - 0.5) ** 2 + (y - 0.5) ** 2 <= 0.47 ** 2)
+    inner = coverage(size, lambda x, y: (x - 0.5) ** 2 + (y - 0.5) ** 2 <= 0.36 ** 2)
+    mark = coverage(size, lambda x, y: abs(x - 0.5) < 0.07 and abs(y - 0.5) < 0.2)
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            v = 0.78 + 0.22 * inner[y][x] - 0.2 * mark[y][x]
+            row.append(grey(v, outer[y][x]))
+        rows.append(row)
+    return rows
+
+
+def segment_distance(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def tick(size=64):
+    """A check mark."""
+    def inside(x, y):
+        return min(segment_distance(x, y, 0.2, 0.52, 0.42, 0.74), segment_distance(x, y, 0.42, 0.74, 0.82, 0.28)) < 0.08
+    shape = coverage(size, inside)
+    return [[grey(1.0, shape[y][x]) for x in range(size)] for y in range(size)]
+
+
+def finger(size=64):
+    """A hand pointing up (the slide hint): a palm with a raised index finger."""
+    def inside(x, y):
+        palm = rounded_rect(0.1)((x - 0.22) / 0.6, (y - 0.45) / 0.5) if 0.22 <= x <= 0.82 and 0.45 <= y <= 0.95 else False
+        index = segment_distance(x, y, 0.36, 0.14, 0.36, 0.6) < 0.09
+        thumb = segment_distance(x, y, 0.2, 0.55, 0.3, 0.72) < 0.07
+        return palm or index or thumb
+    shape = coverage(size, inside)
+    return [[grey(1.0, shape[y][x]) for x in range(size)] for y in range(size)]
+
+
 def main():
     surfaces = {"Tiles": tiles(), "Planks": planks(), "Ground": ground()}
     for name, rows in surfaces.items():
         write_png(os.path.join(TEXTURES, "Surfaces", name + ".png"), len(rows[0]), len(rows), rows)
-    # Sliced sprites and their borders (texture pixels): Button 40, Panel 30.
-    sprites = {"Backdrop": backdrop(), "Button": button(), "Panel": panel(), "JoystickRing": ring(), "JoystickKnob": knob(), "QuestIcon": star()}
+    # Sliced sprites and their borders (texture pixels): Button 40 (32 on small
+    # buttons), Panel 30 (14 on small boxes).
+    sprites = {"Backdrop": backdrop(), "Button": button(), "Panel": panel(), "JoystickRing": ring(), "JoystickKnob": knob(), "QuestIcon": star(),
+               "Disc": disc(), "Coin": coin(), "Tick": tick(), "Finger": finger()}
     for name, rows in sprites.items():
         write_png(os.path.join(TEXTURES, "UI", name + ".png"), len(rows[0]), len(rows), rows)
 

@@ -101,6 +101,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
     auto& links = p->transform_.children_;
     links.erase(std::remove(links.begin(), links.end(), &transform_), links.end());
     transform_.parent_ = nullptr;
+    transform_.markStale();
   } else if (scene_) {
     auto& roots = scene_->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& c) { return c.get() == this; });
@@ -114,6 +115,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
 
 void SceneObject::adopt(std::unique_ptr<SceneObject> child) {
   child->transform_.parent_ = &transform_;
+  child->transform_.markStale();
   transform_.children_.push_back(&child->transform_);
   children_.push_back(std::move(child));
 }

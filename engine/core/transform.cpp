@@ -8,19 +8,22 @@ namespace engine {
 
 const std::shared_ptr<LifeToken>& Transform::lifeToken() const { return owner_.lifeToken(); }
 
-Vector3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  return parent_->transformPoint(localPosition_);
+void Transform::refresh() const {
+  if (!parent_) {
+    world_ = {localPosition_, localRotation_, localScale_};
+  } else {
+    const WorldPlacement& p = parent_->placed();
+    world_.position = p.position + p.rotation * scale(p.scale, localPosition_);
+    world_.rotation = p.rotation * localRotation_;
+    world_.scale = scale(p.scale, localScale_);
+  }
+  stale_ = false;
 }
 
-Quaternion Transform::rotation() const {
-  if (!parent_) return localRotation_;
-  return parent_->rotation() * localRotation_;
-}
-
-Vector3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
-  return scale(parent_->lossyScale(), localScale_);
+void Transform::markStale() {
+  stale_ = true;
+  for (Transform* c : children_)
+    if (!c->stale_) c->markStale();
 }
 
 Vector3 Transform::transformPoint(const Vector3& local) const {
@@ -35,10 +38,12 @@ Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
 
 void Transform::setPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  changed();
 }
 
 void Transform::setRotation(const Quaternion& r) {
   localRotation_ = (parent_ ? inverse(parent_->rotation()) * r : r).normalized();
+  changed();
 }
 
 void Transform::lookAt(const Vector3& worldPoint, const Vector3& worldUp) {

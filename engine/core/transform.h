@@ -1,6 +1,9 @@
 #pragma once
 // The placement of a scene object: local position, rotation and scale under a parent.
-// World values are derived from the parent chain on every read.
+// World values are derived from the parent chain and cached: a change to this
+// placement, to any parent's or to the parent itself marks the cache of this placement
+// and of everything below it stale, and the next read computes it again (from the
+// parent's cached values, with the same arithmetic as a walk up the chain).
 #include <string_view>
 #include <vector>
 
@@ -26,15 +29,24 @@ class Transform {
   const Quaternion& localRotation() const { return localRotation_; }
   const Vector3& localScale() const { return localScale_; }
   Vector3 localEulerAngles() const { return localRotation_.euler(); }
-  void setLocalPosition(const Vector3& p) { localPosition_ = p; }
-  void setLocalRotation(const Quaternion& r) { localRotation_ = r.normalized(); }
-  void setLocalScale(const Vector3& s) { localScale_ = s; }
+  void setLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    changed();
+  }
+  void setLocalRotation(const Quaternion& r) {
+    localRotation_ = r.normalized();
+    changed();
+  }
+  void setLocalScale(const Vector3& s) {
+    localScale_ = s;
+    changed();
+  }
   void setLocalEulerAngles(const Vector3& e) { setLocalRotation(Quaternion::fromEuler(e)); }
 
   // World placement.
-  Vector3 position() const;
-  Quaternion rotation() const;
-  Vector3 lossyScale() const;
+  Vector3 position() const { return placed().position; }
+  Quaternion rotation() const { return placed().rotation; }
+  Vector3 lossyScale() const { return placed().scale; }
   Vector3 eulerAngles() const { return rotation().euler(); }
   void setPosition(const Vector3& p);
   void setRotation(const Quaternion& r);
@@ -77,12 +89,31 @@ class Transform {
 
  private:
   friend class SceneObject;
+  struct WorldPlacement {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale{1, 1, 1};
+  };
+  const WorldPlacement& placed() const {
+    if (stale_) refresh();
+    return world_;
+  }
+  void refresh() const;
+  // A local value changed: this placement and everything below it are stale.
+  void changed() {
+    if (!stale_) markStale();
+  }
+  // Marks this placement and its descendants stale (below a stale placement all are).
+  void markStale();
+
   SceneObject& owner_;
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldPlacement world_;
+  mutable bool stale_ = true;
 };
 
 }  // namespace engine

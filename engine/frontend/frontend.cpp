@@ -75,6 +75,12 @@ int Frontend::width() const { return impl_->width; }
 int Frontend::height() const { return impl_->height; }
 uint64_t Frontend::framesDrawn() const { return impl_->framesDrawn; }
 
+void Frontend::waitForDrawing() {
+  if (!impl_->window) return;
+  SDL_GL_MakeCurrent(impl_->window, impl_->context);
+  glFinish();
+}
+
 std::string Frontend::glDescription() const {
   if (!impl_->context) return {};
   const auto text = [](GLenum name) {

@@ -46,6 +46,8 @@ class Frontend {
   void draw(World& world);
   // Saves the last drawn frame as PNG; false (with lastError()) when it cannot.
   bool saveScreenshot(const std::string& path);
+  // Blocks until every drawing command given so far has been carried out.
+  void waitForDrawing();
   // Frames drawn since the window opened.
   uint64_t framesDrawn() const;
 

@@ -11,7 +11,8 @@
 //
 // Canvases (sorting order, hierarchy order): images as their sprite (an image file,
 // whole or sliced) or a plain rectangle in their colour, with their fill amount; texts
-// in the UI font with a soft drop shadow, shrunk to fit their rectangle's width.
+// in the UI font with a soft drop shadow, broken between words and shrunk (not below
+// 10 px) to stay inside their rectangle.
 //
 // Cameras with a target texture draw into nothing here (their image effects run in
 // RenderSystem); see docs/rendering.md.

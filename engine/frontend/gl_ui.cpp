@@ -32,6 +32,51 @@ void pushQuad(std::vector<GlRenderer::FlatVertex>& out, const ElementFrame& fram
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({p[i].x, p[i].y, 0, c.r, c.g, c.b, c.a, t[i].x, t[i].y});
 }
 
+float widestLine(const FontAtlas& font, const std::vector<std::string>& lines, float size) {
+  float widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, font.lineWidth(line, size));
+  return widest;
+}
+
+// Breaks each line between words so that it is no wider than `width` at `size` (a word
+// wider than that stands on a line of its own).
+std::vector<std::string> wrapLines(const FontAtlas& font, const std::vector<std::string>& lines, float size, float width) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    std::istringstream words(line);
+    std::string current;
+    for (std::string word; words >> word;) {
+      const std::string longer = current.empty() ? word : current + " " + word;
+      if (!current.empty() && font.lineWidth(longer, size) > width) {
+        out.push_back(current);
+        current = word;
+      } else {
+        current = longer;
+      }
+    }
+    out.push_back(current);
+  }
+  return out;
+}
+
+// Best fit, so a text stays inside its rectangle and readable: lines that are too wide
+// are broken between words; when that is not enough (a word too wide, or the broken
+// lines too tall), the size shrinks, never below 10 pixels.
+std::vector<std::string> fitText(const FontAtlas& font, const std::string& text, const Rect& rect, float& size) {
+  std::vector<std::string> lines;
+  std::stringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  if (rect.width <= 0 || widestLine(font, lines, size) <= rect.width) return lines;
+  constexpr float kSmallest = 10.0f;
+  for (;;) {
+    std::vector<std::string> wrapped = wrapLines(font, lines, size, rect.width);
+    const float height = font.lineHeight(size) * static_cast<float>(wrapped.size() - 1) + font.ascent(size) + font.descent(size);
+    const bool fits = widestLine(font, wrapped, size) <= rect.width && height <= rect.height;
+    if (fits || size <= kSmallest) return wrapped;
+    size = std::max(kSmallest, size * 0.9f);
+  }
+}
+
 }  // namespace
 
 void GlRenderer::drawUi(World& world, int width, int height) {
@@ -152,14 +197,7 @@ void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
     graphicTexture_ = font_.texture();
     graphicSampling_ = FlatTexture::kAlpha;
     float size = text->fontSize * canvas.scaleFactor();
-    std::vector<std::string> lines;
-    std::stringstream stream(text->text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    // Best fit: a line wider than the rectangle shrinks the whole text to fit (never
-    // below 10 pixels, so it stays readable).
-    float widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, font_.lineWidth(line, size));
-    if (widest > rect.width && rect.width > 0) size = std::max(10.0f, size * rect.width / widest);
+    std::vector<std::string> lines = fitText(font_, text->text, rect, size);
     const float lineHeight = font_.lineHeight(size);
     const float blockHeight = lineHeight * static_cast<float>(lines.size() - 1) + font_.ascent(size) + font_.descent(size);
     const int anchor = static_cast<int>(text->alignment);
@@ -167,9 +205,11 @@ void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
     float top = hi.y;
     if (row == 1) top = rect.center().y + blockHeight * 0.5f;
     if (row == 2) top = lo.y + blockHeight;
-    // A soft shadow below and to the right keeps light text readable on light ground.
+    // A soft shadow below and to the right keeps light text readable on light ground;
+    // dark text needs little of it.
     const float drop = std::max(1.0f, size * 0.05f);
-    const Color shadow{0, 0, 0, color.a * 0.45f};
+    const float lightness = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b;
+    const Color shadow{0, 0, 0, color.a * 0.5f * lightness};
     std::vector<GlyphQuad> quads;
     for (int pass = 0; pass < 2; ++pass) {
       const Vector2 offset = pass == 0 ? Vector2{drop, -drop} : Vector2{};

@@ -27,9 +27,13 @@ void GraphNode::pullInputs() {
 void GraphNode::pushOutputs() {
   if (!graph_) return;
   for (const GraphPort& p : ports_) {
-    if (!p.isOutput || !p.value || p.edges.empty()) continue;
-    const std::any v = p.value();
-    for (size_t e : p.edges) pushValue(*graph_->edges()[e], v);
+    if (!p.isOutput || !p.value) continue;
+    for (size_t e : p.edges) {
+      GraphEdge& edge = *graph_->edges()[e];
+      p.value(edge.value);
+      const GraphPort& target = edge.to->ports_[edge.toPort];
+      if (target.receive) target.receive(edge.value);
+    }
   }
 }
 

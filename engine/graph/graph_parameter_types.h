@@ -17,10 +17,13 @@ struct GraphParameterKind {
   bool sceneReference;    // authored as {"ref": "Object/Path"}, resolved when linked to a scene
   // Reads an authored value (not used for scene references).
   std::any (*read)(const Json& value, ReadContext& context);
+  // Copies a value of this kind into `to`, in place when `to` already holds one.
+  void (*assign)(std::any& to, const std::any& from);
 };
 
-// Null for an unknown name.
+// Null for an unknown name or type.
 const GraphParameterKind* findGraphParameterKind(std::string_view name);
+const GraphParameterKind* findGraphParameterKind(std::type_index type);
 // "SceneObject, Transform, Float, ..." for messages.
 std::string graphParameterKindNames();
 // The name of a port's value type in messages: the parameter kind's name where there

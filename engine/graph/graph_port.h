@@ -35,7 +35,10 @@ struct GraphPort {
   // them is void (a port that accepts anything).
   std::type_index type = typeid(void);
   std::function<void(const std::any&)> receive;  // inputs bound to a member; empty for flow ports
-  std::function<std::any()> value;              // outputs bound to a member; empty for flow ports
+  // Outputs bound to a member: writes the current value into an edge's slot, in place
+  // when the slot already holds a value of the type, so a steady push allocates
+  // nothing. Empty for flow ports.
+  std::function<void(std::any& slot)> value;
   int dynamicIndex = -1;                        // position among the dynamic outputs, or -1
   std::vector<size_t> edges;                    // the graph's edges at this port, in edge order
 };
@@ -63,10 +66,10 @@ class PortBuilder {
   // An output port that pushes the current value of `field`.
   template <typename V>
   void output(std::string name, const V& field) {
-    output(std::move(name), typeid(V), [&field] { return std::any(field); });
+    output(std::move(name), typeid(V), [&field](std::any& slot) { storeInPlace(slot, field); });
   }
-  // An output port whose value comes from a function (parameter nodes).
-  void output(std::string name, std::type_index type, std::function<std::any()> value) {
+  // An output port whose value a function writes into the edge's slot (parameter nodes).
+  void output(std::string name, std::type_index type, std::function<void(std::any& slot)> value) {
     GraphPort p = make(std::move(name), true, type);
     p.value = std::move(value);
     entries_.push_back({std::move(p), nullptr, {}});
@@ -82,6 +85,14 @@ class PortBuilder {
   void dynamicOutputs(std::string prefix, int& portCount, std::type_index kind = typeid(void)) {
     Entry e{make(prefix, true, kind), &portCount, std::move(prefix)};
     entries_.push_back(std::move(e));
+  }
+
+  // Puts `value` into `slot`: assigned to the value already there when it has the type
+  // (no new storage), otherwise a new value.
+  template <typename V>
+  static void storeInPlace(std::any& slot, const V& value) {
+    if (V* held = std::any_cast<V>(&slot)) *held = value;
+    else slot = value;
   }
 
   // Reports a fault in the node's settings, naming the graph file, the node and the field.

@@ -60,6 +60,14 @@ void PhysicsWorld::simulate() { step(world_.time().fixedDeltaTime()); }
 void PhysicsWorld::step(float dt) {
   if (dt <= 0) return;
   auto& b = *impl_;
+  // A joint whose connectedBody was set to another body is made again.
+  for (const Joint* j : b.joints) {
+    const JointState& js = *j->state_;
+    if (!js.broken && js.seenConnected != j->connectedBody.get()) {
+      b.jointsDirty = true;
+      break;
+    }
+  }
   flush();
 
   // 1. Placements in.
@@ -129,7 +137,7 @@ void PhysicsWorld::step(float dt) {
     btRigidBody& a = *sa.body;
     btRigidBody* c = js.connected ? js.connected->state_->body.get() : nullptr;
     const bool cDynamic = c && !c->isStaticOrKinematicObject();
-    if (auto* spring = dynamic_cast<SpringJoint*>(j)) {
+    if (SpringJoint* spring = js.spring) {
       const btTransform& ta = a.getWorldTransform();
       const btVector3 pa = ta * toBt(js.anchorBody - sa.com);
       btVector3 pb = toBt(js.anchorConnected);
@@ -159,7 +167,7 @@ void PhysicsWorld::step(float dt) {
       js.force = fromBt(force);
       continue;
     }
-    auto* cj = dynamic_cast<ConfigurableJoint*>(j);
+    ConfigurableJoint* cj = js.configurable;
     if (!cj || !js.constraint) continue;
     auto& c6 = static_cast<btGeneric6DofSpring2Constraint&>(*js.constraint);
     const bool xDriven = cj->angularXDrive.positionSpring > 0 || cj->angularXDrive.positionDamper > 0;
@@ -314,6 +322,7 @@ void PhysicsWorld::step(float dt) {
         if (r) {
           --r->state_->jointCount;
           r->state_->massDirty = true;
+          b.bodiesDirty = true;
         }
       js.body = js.connected = nullptr;
     }

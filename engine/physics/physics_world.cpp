@@ -210,6 +210,7 @@ void PhysicsWorld::setGravity(Vector3 g) {
   gravity_ = g;
   impl_->world.setGravity(toBt(g));
   for (Rigidbody* r : impl_->bodies) r->state_->massDirty = true;
+  impl_->bodiesDirty = true;
 }
 
 // ---------------------------------------------------------------------------------
@@ -235,6 +236,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
   b.bodies.push_back(&rb);
   b.bodiesSorted = false;
   b.structureDirty = true;
+  b.bodiesDirty = true;
   // Usable at once (velocities, impulses) even before the first step.
   s.body->setWorldTransform(toBt(rb.transform().position(), rb.transform().rotation()));
   s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
@@ -281,10 +283,12 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
   s.compound.reset();
   std::erase(b.bodies, &rb);
   b.structureDirty = true;
+  b.jointsDirty = true;
 }
 
 void PhysicsWorld::bodyChanged(Rigidbody& rb) {
   rb.state_->massDirty = true;
+  impl_->bodiesDirty = true;
   if (rb.state_->body) rb.state_->body->activate(true);
 }
 
@@ -317,6 +321,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
   } else if (s.body) {
     std::erase(s.body->state_->children, &c);
     s.body->state_->shapeDirty = true;
+    b.bodiesDirty = true;
   }
   s.body = nullptr;
   s.childIndex = -1;
@@ -332,10 +337,14 @@ void PhysicsWorld::colliderChanged(Collider& c) {
 }
 
 void PhysicsWorld::addJoint(Joint& j) {
-  if (j.state_->registered) return;
-  j.state_->registered = true;
-  j.state_->broken = false;
+  JointState& s = *j.state_;
+  if (s.registered) return;
+  s.registered = true;
+  s.broken = false;
+  s.configurable = dynamic_cast<ConfigurableJoint*>(&j);
+  s.spring = dynamic_cast<SpringJoint*>(&j);
   impl_->joints.push_back(&j);
+  impl_->jointsDirty = true;
 }
 
 namespace {
@@ -347,6 +356,7 @@ void dropConstraint(BulletWorld& b, Joint& j) {
     if (r && r->state()) {
       --r->state()->jointCount;
       r->state()->massDirty = true;  // sleeping may come back
+      b.bodiesDirty = true;
     }
   s.body = s.connected = nullptr;
   s.connectedToWorld = false;
@@ -484,6 +494,7 @@ void PhysicsWorld::flush() {
       } else if (s.body) {
         std::erase(s.body->state_->children, c);
         s.body->state_->shapeDirty = true;
+        b.bodiesDirty = true;
       }
       s.body = body;
       s.childIndex = -1;
@@ -517,6 +528,7 @@ void PhysicsWorld::flush() {
       } else {
         body->state_->children.push_back(c);
         body->state_->shapeDirty = true;
+        b.bodiesDirty = true;
       }
     }
   }
@@ -525,179 +537,200 @@ void PhysicsWorld::flush() {
                      [](const Rigidbody* x, const Rigidbody* y) { return x->state_->depth < y->state_->depth; });
     b.bodiesSorted = true;
   }
-  for (Rigidbody* rb : b.bodies) {
-    BodyState& s = *rb->state_;
-    if (!s.shapeDirty && !s.massDirty) continue;
-    Transform& t = rb->transform();
-    const Vector3 pivot = t.position();
-    const Quaternion rot = t.rotation();
-    if (s.inWorld) b.world.removeRigidBody(s.body.get());
-    s.inWorld = false;
-    if (s.shapeDirty) {
-      const Quaternion inv = inverse(rot);
-      struct Part {
-        Vector3 position;
-        Quaternion rotation;
-        float volume;
-      };
-      std::vector<Part> parts;
-      float totalVolume = 0;
-      Vector3 weighted{};
-      for (Collider* c : s.children) {
-        Vector3 p;
-        Quaternion q;
-        colliderPose(*c, p, q);
-        Part part{inv * (p - pivot), inv * q, volumeOf(*c->state_->shape)};
-        totalVolume += part.volume;
-        weighted += part.position * part.volume;
-        parts.push_back(part);
+  if (b.bodiesDirty) {
+    b.bodiesDirty = false;
+    for (Rigidbody* rb : b.bodies)
+      if (rb->state_->shapeDirty || rb->state_->massDirty) {
+        rebuildBody(*rb);
+        b.jointsDirty = true;
       }
-      if (rb->centerOfMass_) s.com = scale(t.lossyScale(), *rb->centerOfMass_);
-      else s.com = totalVolume > 0 ? weighted / totalVolume : Vector3{};
-      auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
-      compound->setUserPointer(nullptr);
-      Vector3 inertia{};
-      for (size_t i = 0; i < parts.size(); ++i) {
-        Collider* c = s.children[i];
-        const btTransform local = toBt(parts[i].position - s.com, parts[i].rotation);
-        compound->addChildShape(local, c->state_->shape.get());
-        c->state_->childIndex = static_cast<int>(i);
-        c->state_->localToBody = local;
-        // Inertia about the centre of mass: each part's own, turned into the body's
-        // axes, plus the parallel-axis term; the off-diagonal part is dropped.
-        const float m = totalVolume > 0 ? rb->mass_ * parts[i].volume / totalVolume : 0;
-        btVector3 own(0, 0, 0);
-        c->state_->shape->calculateLocalInertia(m, own);
-        const btMatrix3x3 r(toBt(parts[i].rotation));
-        const Vector3 dvec = parts[i].position - s.com;
-        for (int k = 0; k < 3; ++k) {
-          float sum = 0;
-          for (int j = 0; j < 3; ++j) sum += r[k][j] * r[k][j] * own[j];
-          inertia[k] += sum + m * (dvec.sqrLength() - dvec[k] * dvec[k]);
-        }
-      }
-      if (parts.empty()) inertia = Vector3{0.1f, 0.1f, 0.1f} * rb->mass_;
-      s.inertia = rb->inertiaTensor_ ? *rb->inertiaTensor_ : max(inertia, Vector3{1e-6f, 1e-6f, 1e-6f});
-      s.body->setCollisionShape(compound.get());
-      s.compound = std::move(compound);
-      if (!s.children.empty()) {
-        s.body->setFriction(s.children[0]->friction_);
-        s.body->setRestitution(s.children[0]->bounciness_);
-      }
-      s.shapeDirty = false;
-      s.teleport = true;
-    }
-    // Mass, kinematic flag, gravity, freezing, sleeping.
-    btRigidBody& body = *s.body;
-    int flags = body.getCollisionFlags();
-    if (rb->isKinematic_) {
-      body.setMassProps(0, btVector3(0, 0, 0));
-      flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
-      body.setLinearVelocity(btVector3(0, 0, 0));
-      body.setAngularVelocity(btVector3(0, 0, 0));
-    } else {
-      flags &= ~btCollisionObject::CF_KINEMATIC_OBJECT;
-      body.setMassProps(std::max(rb->mass_, 1e-6f), toBt(s.inertia));
-    }
-    body.setCollisionFlags(flags);
-    body.setGravity(rb->useGravity_ && !rb->isKinematic_ ? toBt(gravity_) : btVector3(0, 0, 0));
-    const int fz = rb->constraints_;
-    body.setLinearFactor(btVector3(fz & kFreezePositionX ? 0 : 1, fz & kFreezePositionY ? 0 : 1, fz & kFreezePositionZ ? 0 : 1));
-    body.setAngularFactor(btVector3(fz & kFreezeRotationX ? 0 : 1, fz & kFreezeRotationY ? 0 : 1, fz & kFreezeRotationZ ? 0 : 1));
-    body.updateInertiaTensor();
-    if (s.teleport) {
-      const btTransform wt = toBt(pivot + rot * s.com, rot);
-      body.setWorldTransform(wt);
-      body.setInterpolationWorldTransform(wt);
-      s.lastPosition = pivot;
-      s.lastRotation = rot;
-      s.teleport = false;
-    }
-    b.world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    body.forceActivationState(rb->isKinematic_ || s.jointCount > 0 ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-    body.activate(true);
-    s.inWorld = true;
-    s.massDirty = false;
   }
-  // Joints waiting for their bodies.
-  for (Joint* j : b.joints) {
-    JointState& js = *j->state_;
-    if (js.broken) continue;
-    Rigidbody* rb = j->body();
-    Rigidbody* cb = j->connectedBody.get();
-    const bool ready = rb && rb->state_->inWorld && (!cb || cb->state_->inWorld);
-    const bool current = (js.constraint || dynamic_cast<SpringJoint*>(j)) && js.body == rb && js.connected == cb &&
-                         js.connectedToWorld == (cb == nullptr) && js.body != nullptr;
-    if (current) continue;
-    if (js.body) dropConstraint(b, *j);
-    if (!ready || rb == cb) continue;
-    Transform& ta = rb->transform();
-    const Vector3 pa = ta.position();
-    const Quaternion qa = ta.rotation();
-    const Vector3 anchorWorld = ta.transformPoint(j->anchor);
-    js.anchorBody = inverse(qa) * (anchorWorld - pa);
-    Vector3 pb{};
-    Quaternion qb{};
-    if (cb) {
-      pb = cb->transform().position();
-      qb = cb->transform().rotation();
-      if (j->autoConfigureConnectedAnchor) j->connectedAnchor = cb->transform().inverseTransformPoint(anchorWorld);
-      js.anchorConnected = inverse(qb) * (cb->transform().transformPoint(j->connectedAnchor) - pb);
-    } else {
-      if (j->autoConfigureConnectedAnchor) j->connectedAnchor = anchorWorld;
-      js.anchorConnected = j->connectedAnchor;
-    }
-    auto* cj = dynamic_cast<ConfigurableJoint*>(j);
-    js.frame = cj ? jointFrame(cj->axis, cj->secondaryAxis) : Quaternion{};
-    js.startRelative = inverse(qb) * qa;
-    js.body = rb;
-    js.connected = cb;
-    js.connectedToWorld = cb == nullptr;
-    js.force = js.torque = Vector3{};
-    js.motorsOn = false;
-    // Joined bodies never sleep: a driven chain must keep following its targets.
-    for (Rigidbody* r : {rb, cb})
-      if (r) {
-        ++r->state_->jointCount;
-        if (!r->isKinematic_) r->state_->body->forceActivationState(DISABLE_DEACTIVATION);
-      }
-    if (dynamic_cast<SpringJoint*>(j)) continue;  // our own force, no constraint
-    const btTransform frameA = toBt(js.anchorBody - rb->state_->com, js.frame);
-    btRigidBody& bodyB = cb ? *cb->state_->body : btTypedConstraint::getFixedBody();
-    const Vector3 comB = cb ? cb->state_->com : Vector3{};
-    const btTransform frameB = toBt(js.anchorConnected - comB, inverse(qb) * qa * js.frame);
-    auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*rb->state_->body, bodyB, frameA, frameB, RO_XYZ);
-    auto limits = [](JointMotion m, float lo, float hi, float& outLo, float& outHi) {
-      if (m == JointMotion::Locked) outLo = outHi = 0;
-      else if (m == JointMotion::Limited) outLo = lo, outHi = hi;
-      else outLo = 1, outHi = -1;  // lower above upper: free
+  if (b.jointsDirty) {
+    b.jointsDirty = false;
+    for (Joint* j : b.joints) refreshJoint(*j);
+  }
+}
+
+// Puts a body whose shape or mass settings changed into the world again.
+void PhysicsWorld::rebuildBody(Rigidbody& rigidbody) {
+  auto& b = *impl_;
+  Rigidbody* rb = &rigidbody;
+  BodyState& s = *rb->state_;
+  if (!s.shapeDirty && !s.massDirty) return;
+  Transform& t = rb->transform();
+  const Vector3 pivot = t.position();
+  const Quaternion rot = t.rotation();
+  if (s.inWorld) b.world.removeRigidBody(s.body.get());
+  s.inWorld = false;
+  if (s.shapeDirty) {
+    const Quaternion inv = inverse(rot);
+    struct Part {
+      Vector3 position;
+      Quaternion rotation;
+      float volume;
     };
-    btVector3 linLo, linHi, angLo, angHi;
-    if (cj) {
-      float lo = 0, hi = 0;
-      const float l = std::fabs(cj->linearLimit);
-      limits(cj->xMotion, -l, l, lo, hi), linLo.setX(lo), linHi.setX(hi);
-      limits(cj->yMotion, -l, l, lo, hi), linLo.setY(lo), linHi.setY(hi);
-      limits(cj->zMotion, -l, l, lo, hi), linLo.setZ(lo), linHi.setZ(hi);
-      limits(cj->angularXMotion, cj->lowAngularXLimit * kDeg2Rad, cj->highAngularXLimit * kDeg2Rad, lo, hi);
-      angLo.setX(lo), angHi.setX(hi);
-      const float y = std::min(std::fabs(cj->angularYLimit), 89.0f) * kDeg2Rad;
-      limits(cj->angularYMotion, -y, y, lo, hi), angLo.setY(lo), angHi.setY(hi);
-      const float z = std::fabs(cj->angularZLimit) * kDeg2Rad;
-      limits(cj->angularZMotion, -z, z, lo, hi), angLo.setZ(lo), angHi.setZ(hi);
-    } else {
-      linLo = linHi = angLo = angHi = btVector3(0, 0, 0);
+    std::vector<Part> parts;
+    float totalVolume = 0;
+    Vector3 weighted{};
+    for (Collider* c : s.children) {
+      Vector3 p;
+      Quaternion q;
+      colliderPose(*c, p, q);
+      Part part{inv * (p - pivot), inv * q, volumeOf(*c->state_->shape)};
+      totalVolume += part.volume;
+      weighted += part.position * part.volume;
+      parts.push_back(part);
     }
-    c->setLinearLowerLimit(linLo);
-    c->setLinearUpperLimit(linHi);
-    c->setAngularLowerLimit(angLo);
-    c->setAngularUpperLimit(angHi);
-    js.feedback = btJointFeedback();
-    c->setJointFeedback(&js.feedback);
-    c->enableFeedback(true);
-    b.world.addConstraint(c.get(), !j->enableCollision);
-    js.constraint = std::move(c);
+    if (rb->centerOfMass_) s.com = scale(t.lossyScale(), *rb->centerOfMass_);
+    else s.com = totalVolume > 0 ? weighted / totalVolume : Vector3{};
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
+    compound->setUserPointer(nullptr);
+    Vector3 inertia{};
+    for (size_t i = 0; i < parts.size(); ++i) {
+      Collider* c = s.children[i];
+      const btTransform local = toBt(parts[i].position - s.com, parts[i].rotation);
+      compound->addChildShape(local, c->state_->shape.get());
+      c->state_->childIndex = static_cast<int>(i);
+      c->state_->localToBody = local;
+      // Inertia about the centre of mass: each part's own, turned into the body's
+      // axes, plus the parallel-axis term; the off-diagonal part is dropped.
+      const float m = totalVolume > 0 ? rb->mass_ * parts[i].volume / totalVolume : 0;
+      btVector3 own(0, 0, 0);
+      c->state_->shape->calculateLocalInertia(m, own);
+      const btMatrix3x3 r(toBt(parts[i].rotation));
+      const Vector3 dvec = parts[i].position - s.com;
+      for (int k = 0; k < 3; ++k) {
+        float sum = 0;
+        for (int j = 0; j < 3; ++j) sum += r[k][j] * r[k][j] * own[j];
+        inertia[k] += sum + m * (dvec.sqrLength() - dvec[k] * dvec[k]);
+      }
+    }
+    if (parts.empty()) inertia = Vector3{0.1f, 0.1f, 0.1f} * rb->mass_;
+    s.inertia = rb->inertiaTensor_ ? *rb->inertiaTensor_ : max(inertia, Vector3{1e-6f, 1e-6f, 1e-6f});
+    s.body->setCollisionShape(compound.get());
+    s.compound = std::move(compound);
+    if (!s.children.empty()) {
+      s.body->setFriction(s.children[0]->friction_);
+      s.body->setRestitution(s.children[0]->bounciness_);
+    }
+    s.shapeDirty = false;
+    s.teleport = true;
   }
+  // Mass, kinematic flag, gravity, freezing, sleeping.
+  btRigidBody& body = *s.body;
+  int flags = body.getCollisionFlags();
+  if (rb->isKinematic_) {
+    body.setMassProps(0, btVector3(0, 0, 0));
+    flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+  } else {
+    flags &= ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setMassProps(std::max(rb->mass_, 1e-6f), toBt(s.inertia));
+  }
+  body.setCollisionFlags(flags);
+  body.setGravity(rb->useGravity_ && !rb->isKinematic_ ? toBt(gravity_) : btVector3(0, 0, 0));
+  const int fz = rb->constraints_;
+  body.setLinearFactor(btVector3(fz & kFreezePositionX ? 0 : 1, fz & kFreezePositionY ? 0 : 1, fz & kFreezePositionZ ? 0 : 1));
+  body.setAngularFactor(btVector3(fz & kFreezeRotationX ? 0 : 1, fz & kFreezeRotationY ? 0 : 1, fz & kFreezeRotationZ ? 0 : 1));
+  body.updateInertiaTensor();
+  if (s.teleport) {
+    const btTransform wt = toBt(pivot + rot * s.com, rot);
+    body.setWorldTransform(wt);
+    body.setInterpolationWorldTransform(wt);
+    s.lastPosition = pivot;
+    s.lastRotation = rot;
+    s.teleport = false;
+  }
+  b.world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  body.forceActivationState(rb->isKinematic_ || s.jointCount > 0 ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  body.activate(true);
+  s.inWorld = true;
+  s.massDirty = false;
+}
+
+// Makes the joint in the physics world when its bodies are there, or again when
+// its bodies changed.
+void PhysicsWorld::refreshJoint(Joint& joint) {
+  auto& b = *impl_;
+  Joint* j = &joint;
+  JointState& js = *j->state_;
+  if (js.broken) return;
+  Rigidbody* rb = j->body();
+  Rigidbody* cb = j->connectedBody.get();
+  const bool ready = rb && rb->state_->inWorld && (!cb || cb->state_->inWorld);
+  js.seenConnected = cb;
+  const bool current = (js.constraint || js.spring) && js.body == rb && js.connected == cb &&
+                       js.connectedToWorld == (cb == nullptr) && js.body != nullptr;
+  if (current) return;
+  if (js.body) dropConstraint(b, *j);
+  if (!ready || rb == cb) return;
+  Transform& ta = rb->transform();
+  const Vector3 pa = ta.position();
+  const Quaternion qa = ta.rotation();
+  const Vector3 anchorWorld = ta.transformPoint(j->anchor);
+  js.anchorBody = inverse(qa) * (anchorWorld - pa);
+  Vector3 pb{};
+  Quaternion qb{};
+  if (cb) {
+    pb = cb->transform().position();
+    qb = cb->transform().rotation();
+    if (j->autoConfigureConnectedAnchor) j->connectedAnchor = cb->transform().inverseTransformPoint(anchorWorld);
+    js.anchorConnected = inverse(qb) * (cb->transform().transformPoint(j->connectedAnchor) - pb);
+  } else {
+    if (j->autoConfigureConnectedAnchor) j->connectedAnchor = anchorWorld;
+    js.anchorConnected = j->connectedAnchor;
+  }
+  ConfigurableJoint* cj = js.configurable;
+  js.frame = cj ? jointFrame(cj->axis, cj->secondaryAxis) : Quaternion{};
+  js.startRelative = inverse(qb) * qa;
+  js.body = rb;
+  js.connected = cb;
+  js.connectedToWorld = cb == nullptr;
+  js.force = js.torque = Vector3{};
+  js.motorsOn = false;
+  // Joined bodies never sleep: a driven chain must keep following its targets.
+  for (Rigidbody* r : {rb, cb})
+    if (r) {
+      ++r->state_->jointCount;
+      if (!r->isKinematic_) r->state_->body->forceActivationState(DISABLE_DEACTIVATION);
+    }
+  if (js.spring) return;  // our own force, no constraint
+  const btTransform frameA = toBt(js.anchorBody - rb->state_->com, js.frame);
+  btRigidBody& bodyB = cb ? *cb->state_->body : btTypedConstraint::getFixedBody();
+  const Vector3 comB = cb ? cb->state_->com : Vector3{};
+  const btTransform frameB = toBt(js.anchorConnected - comB, inverse(qb) * qa * js.frame);
+  auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*rb->state_->body, bodyB, frameA, frameB, RO_XYZ);
+  auto limits = [](JointMotion m, float lo, float hi, float& outLo, float& outHi) {
+    if (m == JointMotion::Locked) outLo = outHi = 0;
+    else if (m == JointMotion::Limited) outLo = lo, outHi = hi;
+    else outLo = 1, outHi = -1;  // lower above upper: free
+  };
+  btVector3 linLo, linHi, angLo, angHi;
+  if (cj) {
+    float lo = 0, hi = 0;
+    const float l = std::fabs(cj->linearLimit);
+    limits(cj->xMotion, -l, l, lo, hi), linLo.setX(lo), linHi.setX(hi);
+    limits(cj->yMotion, -l, l, lo, hi), linLo.setY(lo), linHi.setY(hi);
+    limits(cj->zMotion, -l, l, lo, hi), linLo.setZ(lo), linHi.setZ(hi);
+    limits(cj->angularXMotion, cj->lowAngularXLimit * kDeg2Rad, cj->highAngularXLimit * kDeg2Rad, lo, hi);
+    angLo.setX(lo), angHi.setX(hi);
+    const float y = std::min(std::fabs(cj->angularYLimit), 89.0f) * kDeg2Rad;
+    limits(cj->angularYMotion, -y, y, lo, hi), angLo.setY(lo), angHi.setY(hi);
+    const float z = std::fabs(cj->angularZLimit) * kDeg2Rad;
+    limits(cj->angularZMotion, -z, z, lo, hi), angLo.setZ(lo), angHi.setZ(hi);
+  } else {
+    linLo = linHi = angLo = angHi = btVector3(0, 0, 0);
+  }
+  c->setLinearLowerLimit(linLo);
+  c->setLinearUpperLimit(linHi);
+  c->setAngularLowerLimit(angLo);
+  c->setAngularUpperLimit(angHi);
+  js.feedback = btJointFeedback();
+  c->setJointFeedback(&js.feedback);
+  c->enableFeedback(true);
+  b.world.addConstraint(c.get(), !j->enableCollision);
+  js.constraint = std::move(c);
 }
 
 }  // namespace engine

@@ -43,7 +43,8 @@ class PhysicsWorld : public WorldSystem {
   void setGravity(Vector3 metresPerSecondSquared);
   // Steps the physics by `dt` outside the frame loop (tests, tools).
   void step(float dt);
-  // Brings pending changes into the physics world (queries call it).
+  // Brings pending changes into the physics world (queries call it). Looks only at
+  // what changed: with nothing pending it costs a few flag checks.
   void flush();
 
   // Statistics for tests and benchmarks.
@@ -69,6 +70,9 @@ class PhysicsWorld : public WorldSystem {
   void forgetAllContacts();
 
  private:
+  void rebuildBody(Rigidbody& rigidbody);
+  void refreshJoint(Joint& joint);
+
   World& world_;
   Vector3 gravity_{0, -9.81f, 0};
   std::unique_ptr<detail::BulletWorld> impl_;

@@ -16,12 +16,11 @@ std::vector<Ref<Camera>>& cameraList() {
   static std::vector<Ref<Camera>> cameras;
   return cameras;
 }
-std::vector<Camera*> enabledCameras() {
+// Drops the cameras that are gone; allocates nothing.
+std::vector<Ref<Camera>>& liveCameras() {
   auto& list = cameraList();
   list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Camera>& c) { return !c; }), list.end());
-  std::vector<Camera*> out;
-  for (const auto& c : list) out.push_back(c.get());
-  return out;
+  return list;
 }
 }  // namespace
 
@@ -33,19 +32,30 @@ void Camera::onDisable() {
                 cameras.end());
 }
 
+void Camera::allCameras(std::vector<Camera*>& out, const World* world) {
+  out.clear();
+  if (!world) world = World::current();
+  for (const Ref<Camera>& ref : liveCameras()) {
+    Camera* c = ref.get();
+    if (&c->world() == world && c->isActiveAndEnabled()) out.push_back(c);
+  }
+  // A stable insertion sort: there are few cameras, and it needs no buffer.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t k = i; k > 0 && out[k]->depth < out[k - 1]->depth; --k) std::swap(out[k], out[k - 1]);
+}
+
 std::vector<Camera*> Camera::allCameras(const World* world) {
   std::vector<Camera*> out;
-  if (!world) world = World::current();
-  for (Camera* c : enabledCameras())
-    if (&c->world() == world && c->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  allCameras(out, world);
   return out;
 }
 
 Camera* Camera::main() {
   World* world = World::current();
-  for (Camera* c : enabledCameras())
+  for (const Ref<Camera>& ref : liveCameras()) {
+    Camera* c = ref.get();
     if (&c->world() == world && c->isActiveAndEnabled() && c->object().compareTag(kMainCameraTag)) return c;
+  }
   return nullptr;
 }
 

@@ -57,6 +57,8 @@ class Camera : public Component {
   // Every enabled camera of the world (default: the current one), in ascending depth
   // (cameras of equal depth in the order they were enabled).
   static std::vector<Camera*> allCameras(const World* world = nullptr);
+  // The same into `out` (cleared first), reusing its storage.
+  static void allCameras(std::vector<Camera*>& out, const World* world = nullptr);
 
   // Pixel size of the target (targetTexture, else the Screen) and of the view rectangle.
   int targetWidth() const;

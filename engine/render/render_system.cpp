@@ -19,29 +19,41 @@ RenderSystem& RenderSystem::install(World& world) {
   return world.addSystem<RenderSystem>(world);
 }
 
+void RenderSystem::makeImage(Camera& camera, Slot& slot) const {
+  const int w = std::max(1, static_cast<int>(std::lround(camera.pixelWidth())));
+  const int h = std::max(1, static_cast<int>(std::lround(camera.pixelHeight())));
+  if (!slot.image || slot.image->width() != w || slot.image->height() != h) slot.image = std::make_unique<RenderTexture>(w, h, 24);
+  if (camera.clearFlags == CameraClearFlags::kSolidColor) slot.image->fill(camera.backgroundColor);
+  if (imageSource_) imageSource_(camera, *slot.image);
+  slot.pending = false;
+}
+
 RenderTexture* RenderSystem::imageOf(const Camera& camera) const {
   auto it = images_.find(&camera);
-  return it != images_.end() && it->second.first ? it->second.second.get() : nullptr;
+  if (it == images_.end() || !it->second.camera) return nullptr;
+  Slot& slot = it->second;
+  if (slot.pending) makeImage(*slot.camera, slot);
+  return slot.image.get();
 }
 
 void RenderSystem::render() {
   // Forget the images of cameras that are gone.
-  for (auto it = images_.begin(); it != images_.end();) it = it->second.first ? std::next(it) : images_.erase(it);
+  for (auto it = images_.begin(); it != images_.end();) it = it->second.camera ? std::next(it) : images_.erase(it);
 
-  for (Camera* camera : Camera::allCameras(&world_)) {
+  Camera::allCameras(cameras_, &world_);
+  for (Camera* camera : cameras_) {
     Ref<Camera> alive(camera);
-    const int w = std::max(1, static_cast<int>(std::lround(camera->pixelWidth())));
-    const int h = std::max(1, static_cast<int>(std::lround(camera->pixelHeight())));
-    auto& slot = images_[camera];
-    if (!slot.second || slot.second->width() != w || slot.second->height() != h) {
-      slot.second = std::make_unique<RenderTexture>(w, h, 24);
+    auto found = images_.find(camera);
+    if (found == images_.end()) found = images_.emplace(camera, Slot{}).first;
+    Slot& slot = found->second;
+    slot.camera = alive;
+    if (imageSource_ || !camera->renderImage.empty()) {
+      makeImage(*camera, slot);
+      // Handlers may destroy the camera; check before each event.
+      camera->renderImage.raise(*slot.image, camera->targetTexture.get());
+    } else {
+      slot.pending = true;
     }
-    slot.first = alive;
-    RenderTexture& image = *slot.second;
-    if (camera->clearFlags == CameraClearFlags::kSolidColor) image.fill(camera->backgroundColor);
-    if (imageSource_) imageSource_(*camera, image);
-    // Handlers may destroy the camera; check before each event.
-    if (alive) camera->renderImage.raise(image, camera->targetTexture.get());
     if (alive) camera->postRender.raise(*camera);
   }
 }

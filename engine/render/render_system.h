@@ -1,17 +1,20 @@
 #pragma once
 // The render phase of the frame loop. For each enabled camera, in ascending depth, it
-// makes the camera's image and raises the camera's renderImage and postRender events,
-// so image effects and post-render logic run the same with or without a display.
+// raises the camera's renderImage and postRender events, so image effects and
+// post-render logic run the same with or without a display.
 //
-// Headless nothing is drawn: a camera's image holds its clear colour. A front end can
-// supply real pixels through setImageSource. Cameras leave their target textures to
-// their renderImage handlers.
+// A camera's image is made only when something uses it: a renderImage handler, an
+// image source, or a read through imageOf. Headless nothing is drawn: the image holds
+// the camera's clear colour, so a frame nobody looks at costs no pixel work. A front
+// end can supply real pixels through setImageSource. Cameras leave their target
+// textures to their renderImage handlers.
 //
 // Add it once per world: RenderSystem::install(world) (also lets the world's assets
 // load "Meshes/*.json").
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/world_system.h"
@@ -34,13 +37,23 @@ class RenderSystem : public WorldSystem {
   void render() override;
 
   void setImageSource(ImageSource source) { imageSource_ = std::move(source); }
-  // The image the camera made in the last render phase (null before its first).
+  // The image the camera made in the last render phase (null before its first, or
+  // when the camera is gone). Made on this first read when no handler needed it.
   RenderTexture* imageOf(const Camera& camera) const;
 
  private:
+  struct Slot {
+    Ref<Camera> camera;
+    std::unique_ptr<RenderTexture> image;
+    bool pending = false;  // rendered this phase, pixels not made yet
+  };
+  // Sizes the slot's image to the camera and gives it the camera's clear colour.
+  void makeImage(Camera& camera, Slot& slot) const;
+
   World& world_;
   ImageSource imageSource_;
-  std::map<const Camera*, std::pair<Ref<Camera>, std::unique_ptr<RenderTexture>>> images_;
+  mutable std::map<const Camera*, Slot> images_;
+  std::vector<Camera*> cameras_;  // reused by each phase
 };
 
 }  // namespace engine

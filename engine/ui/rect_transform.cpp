@@ -32,6 +32,17 @@ Rect RectTransform::screenRect() const {
   return Rect{pivotPoint.x - size.x * pivot.x, pivotPoint.y - size.y * pivot.y, size.x, size.y};
 }
 
+Vector2 RectTransform::offsetMax() const {
+  return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+}
+
+void RectTransform::setOffsetMax(Vector2 value) {
+  const Vector2 current = offsetMax();
+  const Vector2 change{value.x - current.x, value.y - current.y};
+  sizeDelta = {sizeDelta.x + change.x, sizeDelta.y + change.y};
+  anchoredPosition = {anchoredPosition.x + change.x * pivot.x, anchoredPosition.y + change.y * pivot.y};
+}
+
 void RectTransform::describe(TypeBuilder<RectTransform>& t) {
   t.field("anchorMin", &RectTransform::anchorMin);
   t.field("anchorMax", &RectTransform::anchorMax);

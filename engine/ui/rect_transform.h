@@ -23,6 +23,10 @@ class RectTransform : public Component {
 
   // The element's rectangle in screen pixels.
   Rect screenRect() const;
+  // The upper-right corner's offset from its anchor; setting it moves that corner only
+  // (the lower-left corner stays where it is).
+  Vector2 offsetMax() const;
+  void setOffsetMax(Vector2 value);
   // The canvas this element belongs to (self or nearest ancestor), or null.
   Canvas* canvas() const;
 

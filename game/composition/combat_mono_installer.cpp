@@ -9,6 +9,7 @@
 #include "game/composition/players_manager.h"
 #include "game/input/drag_control.h"
 #include "game/input/input_manager.h"
+#include "game/ui/achievement_control.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void CombatMonoInstaller::installBindings(engine::Container& c) {
   c.bind<CameraController>().fromComponentInHierarchy();
   c.bind<InputManager>().fromComponentInHierarchy();
   c.bind<DragControl>().fromComponentInHierarchy();
+  c.bind<AchievementControl>().fromComponentInHierarchy();
   c.bind<HintControl>().fromComponentInHierarchy();
   c.bind<QuestControl>().fromComponentInHierarchy();
   c.bind<ReviveContoller>().fromComponentInHierarchy();

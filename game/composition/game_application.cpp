@@ -176,6 +176,12 @@ void GameApplication::checkOutputs() {
     throw std::runtime_error("cannot write the trace file " + options_.traceFile.string() + " (is the disk full?)");
 }
 
+void GameApplication::drawFrame() {
+  if (!frontend_) return;
+  frontend_->draw(*world_);
+  frontend_->waitForDrawing();
+}
+
 uint64_t GameApplication::framesDrawn() const { return frontend_ ? frontend_->framesDrawn() : 0; }
 
 void GameApplication::finishFrontend() {

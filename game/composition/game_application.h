@@ -41,6 +41,9 @@ class GameApplication {
   bool saveScreenshot(const std::filesystem::path& file);
   bool drawing() const { return frontend_ != nullptr; }
   uint64_t framesDrawn() const;
+  // Draws the current frame now and waits until it is drawn (benchmarks).
+  void drawFrame();
+  engine::Frontend* frontend() { return frontend_.get(); }
 
   // Runs to the frame or time limit, or until quit; returns the exit code. Windowed
   // runs keep the same fixed frame time and wait for real time to catch up. A headless

@@ -1,6 +1,6 @@
 #pragma once
 // The menu scene's installer: the character factory (a plain pool of one), the players
-// registry, and the menu control found in the scene.
+// registry, and the menu control and the achievement pop-up found in the scene.
 #include "engine/di/scene_installer.h"
 
 namespace game {

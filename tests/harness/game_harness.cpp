@@ -10,6 +10,8 @@ std::filesystem::path shippedContent() { return std::filesystem::path(MARIONETTE
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) {
+  if (!options.dataTemplate.empty())
+    std::filesystem::copy(options.dataTemplate, data_.path(), std::filesystem::copy_options::recursive);
   game::GameOptions o;
   o.headless = true;
   o.contentDir = options.contentDir;
@@ -21,6 +23,7 @@ GameHarness::GameHarness(Options options) {
   o.scriptFile = options.scriptFile;
   o.levelId = options.levelId;
   o.screenshotFile = options.screenshotFile;
+  o.traceFile = options.traceFile;
   app_ = std::make_unique<game::GameApplication>(o);
 }
 

@@ -30,6 +30,10 @@ class GameHarness {
     std::string levelId;
     // When set, the game opens an offscreen surface; each screenshot draws the current frame.
     std::filesystem::path screenshotFile;
+    // When set, the fresh data folder starts as a copy of this folder (saved progress).
+    std::filesystem::path dataTemplate;
+    // When set, the per-frame trace is written here.
+    std::filesystem::path traceFile;
   };
   GameHarness();
   explicit GameHarness(Options options);

@@ -12,6 +12,8 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Joint;
+class ConfigurableJoint;
+class SpringJoint;
 class PhysicsWorld;
 }  // namespace engine
 
@@ -65,6 +67,10 @@ struct BodyState {
 
 struct JointState {
   std::unique_ptr<btTypedConstraint> constraint;
+  // The joint's own kind, found once when it is registered.
+  ConfigurableJoint* configurable = nullptr;
+  SpringJoint* spring = nullptr;
+  Rigidbody* seenConnected = nullptr;  // connectedBody when the joints were last checked
   btJointFeedback feedback;
   Rigidbody* body = nullptr;       // the bodies it was made with
   Rigidbody* connected = nullptr;

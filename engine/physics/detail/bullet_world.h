@@ -49,6 +49,11 @@ struct BulletWorld {
   std::vector<Collider*> colliders;
   std::vector<Joint*> joints;
   bool structureDirty = true;
+  // A body's shape or mass settings changed (its shapeDirty or massDirty was set).
+  bool bodiesDirty = true;
+  // A joint came, a body came, went or was made again, or a connectedBody changed:
+  // the joints are checked at the next flush. Otherwise a flush does not look at them.
+  bool jointsDirty = true;
   bool bodiesSorted = false;
   uint64_t layerRevision = ~0ull;
 

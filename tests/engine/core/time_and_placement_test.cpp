@@ -1,6 +1,9 @@
 // The clock and physics steps, placements under parents, random ranges.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core_test_support.h"
 
 using namespace core_test;
@@ -62,6 +65,56 @@ TEST(Placement, WorldAndLocalValuesUnderParents) {
   child.setParent(nullptr);
   EXPECT_EQ(child.parent(), nullptr);
   EXPECT_EQ(parent.childCount(), 0u);
+}
+
+// World values by a walk up the parent chain, from the local values only.
+engine::Quaternion walkedRotation(const engine::Transform& t) {
+  return t.parent() ? walkedRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+engine::Vector3 walkedScale(const engine::Transform& t) {
+  return t.parent() ? engine::scale(walkedScale(*t.parent()), t.localScale()) : t.localScale();
+}
+engine::Vector3 walkedPosition(const engine::Transform& t) {
+  if (!t.parent()) return t.localPosition();
+  const engine::Transform& p = *t.parent();
+  return walkedPosition(p) + walkedRotation(p) * engine::scale(walkedScale(p), t.localPosition());
+}
+
+TEST(Placement, CachedWorldValuesFollowEveryChangeAboveThem) {
+  engine::World world{settingsWithContent()};
+  auto& top = world.createObject("Top");
+  auto& middle = world.createObject("Middle", &top);
+  auto& leaf = world.createObject("Leaf", &middle);
+  auto& other = world.createObject("Other");
+  other.transform().setPosition({-3, 1, 2});
+  other.transform().setLocalScale({1, 3, 1});
+  middle.transform().setLocalPosition({0, 1, 2});
+  leaf.transform().setLocalPosition({1, 0, 0});
+  leaf.transform().setLocalEulerAngles({0, 30, 0});
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"top moves", [&] { top.transform().setPosition({5, 0, -1}); }},
+      {"top turns", [&] { top.transform().setLocalRotation(engine::Quaternion::fromEuler(10, 45, 0)); }},
+      {"top scales", [&] { top.transform().setLocalScale({2, 0.5f, 1}); }},
+      {"middle turns in world space", [&] { middle.transform().setRotation(engine::Quaternion::fromEuler(0, -20, 5)); }},
+      {"middle moves to another parent", [&] { middle.setParent(&other); }},
+      {"middle keeps its local values under the top", [&] { middle.setParent(&top, false); }},
+      {"middle becomes a root", [&] { middle.setParent(nullptr); }},
+      {"leaf translates", [&] { leaf.transform().translate({0, 0, 1}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    (void)leaf.transform().position();  // cached before the change
+    change();
+    for (engine::SceneObject* o : {&top, &middle, &leaf}) {
+      const engine::Transform& t = o->transform();
+      // The same arithmetic as the walk: equal to the last bit.
+      EXPECT_EQ(t.position(), walkedPosition(t)) << what << ": " << o->name();
+      EXPECT_EQ(t.rotation(), walkedRotation(t)) << what << ": " << o->name();
+      EXPECT_EQ(t.lossyScale(), walkedScale(t)) << what << ": " << o->name();
+      EXPECT_EQ(t.transformPoint({1, 2, 3}), walkedPosition(t) + walkedRotation(t) * engine::scale(walkedScale(t), {1, 2, 3}))
+          << what << ": " << o->name();
+    }
+  }
 }
 
 TEST(RandomNumbers, RangesAndSeeds) {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/frontend/frontend.h"
 #include "engine/input/input.h"
@@ -181,6 +183,147 @@ TEST_F(FrontendTest, DrawsImagesWithTheirFillAndTexts) {
   for (int y = 35; y < 85; ++y)
     for (int x = 10; x < 150; ++x) litAfter += hidden.at(static_cast<float>(x), static_cast<float>(y))[0] > 128 ? 1 : 0;
   EXPECT_EQ(litAfter, 0);
+}
+
+TEST_F(FrontendTest, DrawsASpritePictureTintedByTheImageColourAndWarnsOnceForAMissingOne) {
+  // A 2 x 2 picture: red on the left, blue on the right (rows from the top).
+  const unsigned char pixels[16] = {255, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0, 255, 255};
+  ASSERT_TRUE(stbi_write_png((dir.path() / "pic.png").string().c_str(), 2, 2, 4, pixels, 8));
+  WorldSettings settings;
+  settings.contentDir = dir.path();
+  world = std::make_unique<World>(settings);
+  inputOf(*world).setScreenSize(kWidth, kHeight);
+  SceneObject& canvasObject = world->createObject("Canvas");
+  canvasObject.addComponent<Canvas>();
+  canvasObject.addComponent<RectTransform>();
+  auto add = [&](const char* name, Vector2 position, const std::string& sprite, Color colour) -> Image& {
+    SceneObject& o = world->createObject(name, &canvasObject);
+    auto& r = o.addComponent<RectTransform>();
+    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+    r.anchoredPosition = position;
+    r.sizeDelta = {60, 40};
+    auto& image = o.addComponent<Image>();
+    image.sprite = sprite;
+    image.color = colour;
+    return image;
+  };
+  add("Picture", {10, 10}, "pic.png", Color::white());
+  add("Tinted", {90, 10}, "pic.png", {0.5f, 0.5f, 0.5f, 1});
+  add("Missing", {10, 70}, "nothere.png", Color::green());
+  ScopedLogCapture log;
+  const Png png = drawAndRead();
+  drawAndRead();
+  const unsigned char* left = png.at(20, 30);
+  const unsigned char* right = png.at(60, 30);
+  EXPECT_GT(left[0], 200);
+  EXPECT_LT(left[2], 60);
+  EXPECT_GT(right[2], 200);
+  EXPECT_LT(right[0], 60);
+  EXPECT_NEAR(png.at(100, 30)[0], 128, 25);  // red at half strength
+  // A picture that cannot be read is drawn as the plain rectangle, with one warning.
+  EXPECT_GT(png.at(40, 90)[1], 200);
+  size_t warnings = 0;
+  for (const auto& line : log->lines(LogLevel::Warning)) warnings += line.find("nothere.png") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(warnings, 1u);
+}
+
+// A box floating over a floor, lit from the side: its shadow falls on the floor beside
+// it (darker than the open floor), and goes with the light's `shadows` switch. The
+// floor's texture tints it.
+TEST_F(FrontendTest, TheMainLightCastsAShadowAndATextureTintsItsSurface) {
+  const unsigned char red[4] = {255, 0, 0, 255};
+  ASSERT_TRUE(stbi_write_png((dir.path() / "red.png").string().c_str(), 1, 1, 4, red, 4));
+  WorldSettings settings;
+  settings.contentDir = dir.path();
+  world = std::make_unique<World>(settings);
+  inputOf(*world).setScreenSize(kWidth, kHeight);
+  SceneObject& camObject = world->createObject("Main Camera");
+  camObject.transform().setPosition({0.5f, 9, -5});
+  camObject.transform().lookAt({0.5f, 0, 0});
+  Camera& camera = camObject.addComponent<Camera>();
+  SceneObject& sun = world->createObject("Sun");
+  sun.transform().setEulerAngles({45, 90, 0});  // down and toward +x
+  Light& light = sun.addComponent<Light>();
+  SceneObject& floor = world->createObject("Floor");
+  auto& floorRenderer = floor.addComponent<MeshRenderer>();
+  floorRenderer.setMesh(Mesh::builtin("plane"));
+  floorRenderer.material()->setColor({0.8f, 0.8f, 0.8f, 1});
+  SceneObject& box = world->createObject("Box");
+  box.transform().setPosition({0, 1.5f, 0});
+  box.addComponent<MeshRenderer>().setMesh(Mesh::builtin("box"));
+
+  const auto brightness = [&](const Png& png, Vector3 world) {
+    const Vector3 p = camera.worldToScreenPoint(world);
+    const unsigned char* c = png.at(p.x, p.y);
+    return int(c[0]) + int(c[1]) + int(c[2]);
+  };
+  const Vector3 shaded{1.5f, 0, 0}, open{-2.5f, 0, 0};
+  const Png lit = drawAndRead();
+  EXPECT_LT(brightness(lit, shaded) + 120, brightness(lit, open)) << "no shadow beside the box";
+  light.shadows = false;
+  const Png plain = drawAndRead();
+  EXPECT_NEAR(brightness(plain, shaded), brightness(plain, open), 30);
+
+  floorRenderer.texture = "red.png";
+  const Png tinted = drawAndRead();
+  const Vector3 p = camera.worldToScreenPoint(open);
+  EXPECT_GT(tinted.at(p.x, p.y)[0], 100);
+  EXPECT_LT(tinted.at(p.x, p.y)[1], 20);
+}
+
+// A sliced sprite keeps its border at its size and stretches only the middle; a text too
+// wide for its rectangle shrinks to fit inside it.
+TEST_F(FrontendTest, SlicedSpritesKeepTheirBorderAndLongTextsShrinkToFit) {
+  // 8 x 8: a 2-pixel red border around green.
+  std::vector<unsigned char> pixels(8 * 8 * 4);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool border = x < 2 || y < 2 || x > 5 || y > 5;
+      unsigned char* px = &pixels[static_cast<size_t>(y * 8 + x) * 4];
+      px[0] = border ? 255 : 0;
+      px[1] = border ? 0 : 255;
+      px[2] = 0;
+      px[3] = 255;
+    }
+  ASSERT_TRUE(stbi_write_png((dir.path() / "frame.png").string().c_str(), 8, 8, 4, pixels.data(), 32));
+  WorldSettings settings;
+  settings.contentDir = dir.path();
+  world = std::make_unique<World>(settings);
+  inputOf(*world).setScreenSize(kWidth, kHeight);
+  SceneObject& canvasObject = world->createObject("Canvas");
+  canvasObject.addComponent<Canvas>();
+  canvasObject.addComponent<RectTransform>();
+  SceneObject& panel = world->createObject("Panel", &canvasObject);
+  auto& r = panel.addComponent<RectTransform>();
+  r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+  r.anchoredPosition = {10, 10};
+  r.sizeDelta = {120, 40};
+  auto& image = panel.addComponent<Image>();
+  image.sprite = "frame.png";
+  image.border = 4;  // 4 texture pixels = 4 canvas units: half red, half green at the edge
+  SceneObject& label = world->createObject("Label", &canvasObject);
+  auto& labelRect = label.addComponent<RectTransform>();
+  labelRect.anchorMin = labelRect.anchorMax = labelRect.pivot = {0, 0};
+  labelRect.anchoredPosition = {40, 70};
+  labelRect.sizeDelta = {80, 40};
+  auto& text = label.addComponent<Text>();
+  text.text = "A LINE MUCH TOO LONG";
+  text.fontSize = 30;
+  text.color = Color::white();
+
+  const Png png = drawAndRead();
+  EXPECT_GT(png.at(11, 30)[0], 200);  // the border, one unit in
+  EXPECT_GT(png.at(18, 30)[1], 200);  // green already 8 units in (stretched whole: still red)
+  EXPECT_GT(png.at(70, 30)[1], 200);
+  int inside = 0, outside = 0;
+  for (int y = 60; y < 120; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const bool bright = png.at(static_cast<float>(x), static_cast<float>(y))[0] > 128;
+      if (!bright) continue;
+      (x >= 39 && x <= 122 ? inside : outside) += 1;
+    }
+  EXPECT_GT(inside, 40) << "the text was not drawn";
+  EXPECT_EQ(outside, 0) << "the text runs out of its rectangle";
 }
 
 struct RecordingSink : FrontendInputSink {

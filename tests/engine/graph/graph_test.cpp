@@ -228,6 +228,16 @@ TEST_F(GraphFiles, ParameterAndValueNodesPushIntoInputs) {
   EXPECT_EQ(g.nodeAs<TestAction>("b")->inObject.get(), &other);
   EXPECT_FLOAT_EQ(g.nodeAs<FloatSink>("speedSink")->value, 4);
 
+  // Pushing again assigns into the value the edge holds: its storage stays.
+  const engine::GraphEdge& doorEdge = *g.node("door")->edgesFrom("Out").front();
+  const Ref<SceneObject>* held = std::any_cast<Ref<SceneObject>>(&doorEdge.value);
+  ASSERT_NE(held, nullptr);
+  EXPECT_TRUE(g.setParameter("Door", &door));
+  g.process(*g.node("door"));
+  EXPECT_EQ(std::any_cast<Ref<SceneObject>>(&doorEdge.value), held);
+  EXPECT_EQ(held->get(), &door);
+  EXPECT_EQ(g.nodeAs<TestAction>("b")->inObject.get(), &door);
+
   // A cleared scene parameter clears the input it feeds.
   EXPECT_TRUE(g.setParameter("Door", nullptr));
   g.process(*g.node("door"));

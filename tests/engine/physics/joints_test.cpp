@@ -78,6 +78,46 @@ TEST_F(JointsTest, BreakLimitsChangeOnALiveJoint) {
   EXPECT_EQ(count("weight.break"), 1u);
 }
 
+TEST_F(JointsTest, AJointFollowsItsBodiesAsTheyComeChangeAndGo) {
+  // A joint on an object that has no body yet waits for one.
+  SceneObject& weight = world.createObject("Weight");
+  weight.transform().setPosition({0, 5, 0});
+  weight.addComponent<BoxCollider>();
+  auto& joint = weight.addComponent<FixedJoint>();
+  steps(2);
+  EXPECT_FALSE(joint.isActive());
+  weight.addComponent<Rigidbody>().setMass(2);
+  steps(30);
+  EXPECT_TRUE(joint.isActive());
+  EXPECT_NEAR(weight.transform().position().y, 5, 0.01f);  // held to the world
+
+  // A new connected body on the live joint: made again with it at the next step,
+  // even with queries (which bring changes in) between the change and the step.
+  SceneObject& lift = box("Lift", {3, 5, 0});
+  lift.getComponent<Rigidbody>()->setIsKinematic(true);
+  steps(1);
+  joint.connectedBody = lift.getComponent<Rigidbody>();
+  EXPECT_FALSE(Physics::raycast(world, {0, 20, 0}, Vector3::down(), 2.0f));
+  steps(1);
+  EXPECT_TRUE(joint.isActive());
+  for (int i = 0; i < 50; ++i) {
+    lift.transform().setPosition({3, 5 + 0.04f * static_cast<float>(i + 1), 0});
+    steps(1);
+  }
+  EXPECT_NEAR(weight.transform().position().y, 7, 0.05f);  // carried up by the lift
+
+  // The connected body gone: held to the world where it is.
+  world.destroy(lift);
+  steps(30);
+  EXPECT_TRUE(joint.isActive());
+  EXPECT_NEAR(weight.transform().position().y, 7, 0.05f);
+  // Its own body gone: the joint is out of the world until a body comes back.
+  world.destroy(*weight.getComponent<Rigidbody>());
+  steps(1);
+  EXPECT_FALSE(joint.isActive());
+  EXPECT_EQ(physics.jointCount(), 0u);
+}
+
 TEST_F(JointsTest, SpringJointPullsOnlyOutsideItsDistanceBand) {
   SceneObject& dragger = world.createObject("Dragger");
   dragger.transform().setPosition({0, 5, 0});

@@ -47,6 +47,7 @@ TEST(RenderSystem, RaisesEachCamerasImageAndPostRenderEventsInDepthOrder) {
   EXPECT_EQ(source->getPixel32(5, 5), (Color32{255, 0, 0, 255}));  // ... and its clear colour
   EXPECT_EQ(system.imageOf(back), source);
   EXPECT_EQ(system.imageOf(front)->width(), 1280);
+  EXPECT_EQ(system.imageOf(off), nullptr);  // disabled: never rendered
 
   // A handler may destroy its own camera.
   front.renderImage.subscribe(&world, [&](RenderTexture&, RenderTexture*) { world.destroy(front.object()); });
@@ -55,6 +56,28 @@ TEST(RenderSystem, RaisesEachCamerasImageAndPostRenderEventsInDepthOrder) {
   world.runFrame(0.02f);
   EXPECT_EQ(seen, (std::vector<std::string>{"Back.image", "Back.post", "Front.image", "Front.post", "Back.image",
                                             "Back.post"}));
+}
+
+TEST(RenderSystem, ACameraNobodyWatchesGetsItsImageWhenItIsRead) {
+  World world{render_test::settings()};
+  RenderSystem& system = RenderSystem::install(world);
+  Camera& plain = world.createObject("Plain").addComponent<Camera>();
+  plain.backgroundColor = Color::green();
+  int posts = 0;
+  plain.postRender.subscribe(&plain, [&posts](Camera&) { ++posts; });
+  EXPECT_EQ(system.imageOf(plain), nullptr);  // before its first render phase
+  world.runFrame(0.02f);
+  world.runFrame(0.02f);
+  EXPECT_EQ(posts, 2);
+  RenderTexture* image = system.imageOf(plain);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->width(), 1280);
+  EXPECT_EQ(image->height(), 720);
+  EXPECT_EQ(image->getPixel32(640, 360), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(system.imageOf(plain), image);
+  world.destroy(plain.object());
+  world.runFrame(0.02f);
+  EXPECT_EQ(system.imageOf(plain), nullptr);
 }
 
 }  // namespace

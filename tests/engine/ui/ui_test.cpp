@@ -103,4 +103,30 @@ TEST_F(UITest, ClicksNeedPressAndReleaseOverTheSameButton) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(UITest, AFingerTapPressesAButtonAndASecondFingerDoesNot) {
+  auto& play = element("Play", {100, 100, 200, 80});
+  play.addComponent<engine::Image>();
+  auto& button = play.addComponent<engine::Button>();
+  int clicks = 0;
+  button.onClick.subscribe(&clicks, [&] { ++clicks; });
+  auto& input = engine::inputOf(world);
+  auto touch = [&](int finger, engine::TouchPhase phase, engine::Vector2 at) {
+    input.queueTouch(finger, phase, at);
+    world.runFrame(0.02f);
+  };
+  touch(1, engine::TouchPhase::Began, {150, 120});
+  touch(1, engine::TouchPhase::Ended, {155, 125});
+  EXPECT_EQ(clicks, 1);
+  // Down on the button, up away from it: no click.
+  touch(2, engine::TouchPhase::Began, {150, 120});
+  touch(2, engine::TouchPhase::Ended, {900, 600});
+  EXPECT_EQ(clicks, 1);
+  // While a first finger rests elsewhere, a second finger's tap is not a click.
+  touch(3, engine::TouchPhase::Began, {900, 600});
+  touch(4, engine::TouchPhase::Began, {150, 120});
+  touch(4, engine::TouchPhase::Ended, {150, 120});
+  touch(3, engine::TouchPhase::Ended, {900, 600});
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -1,0 +1,252 @@
+// The whole game frame of the first level with 1, 4 and 16 standing puppets (the
+// player and idle non-player characters on the platform), against the bare Bullet
+// step of the same bodies, colliders and joints, in the same run. Aim: the frame
+// costs at most 1.15 times the bare step.
+//
+// The game runs headless as a player starts it (menu, Play, the flow into the level),
+// at a frame time of one physics step, so every frame holds exactly one step. The bare
+// world is a plain Bullet world with the same shapes, masses, joint frames and limits
+// and the same collision filtering; before each of its steps it takes the game's body
+// placements, velocities and joint motor settings (untimed), so both step the same
+// scene.
+//
+//   ./bench_game_frame  -> BM_GameFrame/N: the frame time (microseconds); counters
+//                          bare_us (the bare step) and ratio (frame / bare step).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/di/container.h"
+#include "engine/di/project_context.h"
+#include "engine/physics/detail/bullet_world.h"
+#include "engine/physics/physics_world.h"
+#include "game/composition/flow_control.h"
+#include "game/composition/game_application.h"
+#include "game/composition/player_spawn_actor.h"
+#include "game/composition/players_manager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::filesystem::path kContent = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
+
+// The game's pair rules, as its near callback applies them.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  auto* c0 = engine::detail::singleColliderOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+  auto* c1 = engine::detail::singleColliderOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+  if (c0 && c1 && !engine::detail::collidersMayTouch(*c0, *c1)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// A plain Bullet world holding a copy of every object and joint of a game's physics
+// world. Shapes are shared with the game (read only while stepping).
+class BareWorld {
+ public:
+  explicit BareWorld(btDiscreteDynamicsWorld& source) {
+    world_.setGravity(source.getGravity());
+    world_.getSolverInfo() = source.getSolverInfo();
+    world_.setForceUpdateAllAabbs(false);
+    world_.getPairCache()->setOverlapFilterCallback(&filter_);
+    dispatcher_.setNearCallback(&NearCallback);
+    const btCollisionObjectArray& objects = source.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      const btCollisionObject* from = objects[i];
+      const btBroadphaseProxy* proxy = from->getBroadphaseHandle();
+      if (const btRigidBody* body = btRigidBody::upcast(from)) {
+        const btVector3 invInertia = body->getInvInertiaDiagLocal();
+        const auto inverse = [](btScalar v) { return v != 0 ? 1 / v : 0; };
+        const btScalar mass = body->getInvMass() != 0 ? 1 / body->getInvMass() : 0;
+        btRigidBody::btRigidBodyConstructionInfo ci(
+            mass, nullptr, const_cast<btCollisionShape*>(body->getCollisionShape()),
+            btVector3(inverse(invInertia.x()), inverse(invInertia.y()), inverse(invInertia.z())));
+        auto copy = std::make_unique<btRigidBody>(ci);
+        copy->setFlags(body->getFlags());
+        copy->setGravity(body->getGravity());
+        copy->setDamping(body->getLinearDamping(), body->getAngularDamping());
+        copy->setSleepingThresholds(body->getLinearSleepingThreshold(), body->getAngularSleepingThreshold());
+        copy->setLinearFactor(body->getLinearFactor());
+        copy->setAngularFactor(body->getAngularFactor());
+        Copy(*from, *copy);
+        world_.addRigidBody(copy.get(), proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
+        bodies_.push_back({body, copy.get()});
+        copies_[from] = copy.get();
+        owned_.push_back(std::move(copy));
+      } else {
+        auto copy = std::make_unique<btCollisionObject>();
+        copy->setCollisionShape(const_cast<btCollisionShape*>(from->getCollisionShape()));
+        Copy(*from, *copy);
+        world_.addCollisionObject(copy.get(), proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
+        statics_.push_back({from, copy.get()});
+        copies_[from] = copy.get();
+        owned_.push_back(std::move(copy));
+      }
+    }
+    for (int i = 0; i < source.getNumConstraints(); ++i) {
+      auto* from = dynamic_cast<btGeneric6DofSpring2Constraint*>(source.getConstraint(i));
+      if (!from) throw std::runtime_error("the bare world copies 6-dof joints only");
+      auto* a = static_cast<btRigidBody*>(copies_.at(&from->getRigidBodyA()));
+      auto found = copies_.find(&from->getRigidBodyB());
+      btRigidBody& b = found != copies_.end() ? *static_cast<btRigidBody*>(found->second) : btTypedConstraint::getFixedBody();
+      auto copy = std::make_unique<btGeneric6DofSpring2Constraint>(*a, b, from->getFrameOffsetA(), from->getFrameOffsetB(),
+                                                                    from->getRotationOrder());
+      btVector3 v;
+      from->getLinearLowerLimit(v), copy->setLinearLowerLimit(v);
+      from->getLinearUpperLimit(v), copy->setLinearUpperLimit(v);
+      from->getAngularLowerLimit(v), copy->setAngularLowerLimit(v);
+      from->getAngularUpperLimit(v), copy->setAngularUpperLimit(v);
+      if (from->getJointFeedback()) {
+        copy->setJointFeedback(&feedback_.emplace_back());
+        copy->enableFeedback(true);
+      }
+      // A joint added with its bodies' collisions disabled is in their constraint refs.
+      bool disableCollisions = false;
+      btRigidBody& bodyA = from->getRigidBodyA();
+      for (int k = 0; k < bodyA.getNumConstraintRefs(); ++k)
+        disableCollisions = disableCollisions || bodyA.getConstraintRef(k) == from;
+      world_.addConstraint(copy.get(), disableCollisions);
+      joints_.push_back({from, copy.get()});
+      ownedJoints_.push_back(std::move(copy));
+    }
+  }
+
+  ~BareWorld() {
+    for (auto& j : ownedJoints_) world_.removeConstraint(j.get());
+    for (auto& o : owned_) world_.removeCollisionObject(o.get());
+  }
+
+  // Takes the game's current placements, velocities and joint motors.
+  void Sync() {
+    for (auto& [from, to] : statics_) {
+      if (to->getWorldTransform() == from->getWorldTransform()) continue;
+      to->setWorldTransform(from->getWorldTransform());
+      world_.updateSingleAabb(to);
+    }
+    for (auto& [from, to] : bodies_) {
+      Copy(*from, *to);
+      to->setLinearVelocity(from->getLinearVelocity());
+      to->setAngularVelocity(from->getAngularVelocity());
+    }
+    for (auto& [from, to] : joints_) {
+      for (int axis = 0; axis < 3; ++axis) {
+        const btRotationalLimitMotor2& m = *from->getRotationalLimitMotor(axis);
+        to->enableMotor(3 + axis, m.m_enableMotor);
+        to->setTargetVelocity(3 + axis, m.m_targetVelocity);
+        to->setMaxMotorForce(3 + axis, m.m_maxMotorForce);
+      }
+    }
+  }
+
+  void Step(btScalar dt) { world_.stepSimulation(dt, 0, dt); }
+  int Manifolds() { return dispatcher_.getNumManifolds(); }
+  int Pairs() { return world_.getPairCache()->getNumOverlappingPairs(); }
+
+ private:
+  static void Copy(const btCollisionObject& from, btCollisionObject& to) {
+    to.setCollisionFlags(from.getCollisionFlags());
+    to.setUserPointer(from.getUserPointer());  // the same collision filtering
+    to.setFriction(from.getFriction());
+    to.setRestitution(from.getRestitution());
+    to.setWorldTransform(from.getWorldTransform());
+    to.setInterpolationWorldTransform(from.getInterpolationWorldTransform());
+    to.forceActivationState(from.getActivationState());
+    to.setDeactivationTime(from.getDeactivationTime());
+  }
+
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_{&configuration_};
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+  engine::detail::PairFilter filter_;
+  std::vector<std::unique_ptr<btCollisionObject>> owned_;
+  std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> ownedJoints_;
+  std::deque<btJointFeedback> feedback_;  // stable addresses
+  std::unordered_map<const btCollisionObject*, btCollisionObject*> copies_;
+  std::vector<std::pair<const btRigidBody*, btRigidBody*>> bodies_;
+  std::vector<std::pair<const btCollisionObject*, btCollisionObject*>> statics_;
+  std::vector<std::pair<btGeneric6DofSpring2Constraint*, btGeneric6DofSpring2Constraint*>> joints_;
+};
+
+// The first level, played from the menu, with `puppets` characters standing on the platform.
+class Level {
+ public:
+  explicit Level(int puppets) : dataDir_(std::filesystem::temp_directory_path() / "marionette-bench-game-frame") {
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    game::GameOptions options;
+    options.headless = true;
+    options.contentDir = kContent;
+    options.dataDir = dataDir_;
+    options.scriptFile = kContent / "Scripts" / "menu-to-level.json";
+    options.frameTime = kStep;
+    app_ = std::make_unique<game::GameApplication>(options);
+    engine::World& world = app_->world();
+    auto& flow = engine::ProjectContext::of(world)->resolve<game::FlowControl>();
+    for (int i = 0; i < 3000 && !(world.findObject("Level1/PlayerSpawn") && !flow.gameRunProcess); ++i) app_->runFrame();
+    engine::SceneObject* spawnObject = world.findObject("Level1/PlayerSpawn");
+    if (!spawnObject || flow.gameRunProcess) throw std::runtime_error("the first level did not load");
+    auto* spawn = spawnObject->getComponent<game::PlayerSpawnActor>();
+    // The others stand on a 2.2 m grid around the player, who stands at the centre.
+    for (int i = 0; i + 1 < puppets; ++i) {
+      game::PlayerControl& npc = spawn->_playerFactory->Create(spawn->_characterContainer.get(), game::PlayerType::NPC);
+      const float x = -3.3f + 2.2f * static_cast<float>(i % 4), z = -3.3f + 2.2f * static_cast<float>(i / 4 % 4);
+      npc.transform().setPosition(spawnObject->transform().position() + engine::Vector3{x, 0, z});
+      npc.transform().setRotation(spawnObject->transform().localRotation());
+    }
+    for (int i = 0; i < 300; ++i) app_->runFrame();  // everyone standing, joints made
+  }
+  ~Level() {
+    app_.reset();
+    std::filesystem::remove_all(dataDir_);
+  }
+
+  static constexpr float kStep = 0.01f;  // the shipped fixed step
+  void Frame() { app_->runFrame(); }
+  btDiscreteDynamicsWorld& Bullet() { return app_->world().system<engine::PhysicsWorld>()->bullet().world; }
+
+ private:
+  std::filesystem::path dataDir_;
+  std::unique_ptr<game::GameApplication> app_;
+};
+
+void BM_GameFrame(benchmark::State& state) {
+  Level level(static_cast<int>(state.range(0)));
+  BareWorld bare(level.Bullet());
+  double frameSeconds = 0, bareSeconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    level.Frame();
+    const auto framed = Clock::now();
+    bare.Sync();
+    const auto synced = Clock::now();
+    bare.Step(Level::kStep);
+    const auto stepped = Clock::now();
+    const double frame = std::chrono::duration<double>(framed - start).count();
+    frameSeconds += frame;
+    bareSeconds += std::chrono::duration<double>(stepped - synced).count();
+    state.SetIterationTime(frame);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["m_bare"] = bare.Manifolds();
+  state.counters["m_game"] = static_cast<btDiscreteDynamicsWorld&>(level.Bullet()).getDispatcher()->getNumManifolds();
+  state.counters["p_bare"] = bare.Pairs();
+  state.counters["p_game"] = level.Bullet().getPairCache()->getNumOverlappingPairs();
+  state.counters["bare_us"] = bareSeconds / n * 1e6;
+  state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+}
+
+BENCHMARK(BM_GameFrame)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
