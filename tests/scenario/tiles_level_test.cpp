@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <map>
 
 #include "engine/core/scene.h"
@@ -13,6 +15,7 @@
 #include "game/composition/bot_spawn_actor.h"
 #include "game/puppet/i_body_physics.h"
 #include "game/puppet/player_control.h"
+#include "harness/temp_dir.h"
 #include "tiles_level_support.h"
 
 namespace {
@@ -31,6 +34,11 @@ size_t CountContaining(const std::vector<std::string>& lines, const std::string&
   return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
     return l.find(a) != std::string::npos && l.find(b) != std::string::npos;
   }));
+}
+
+size_t LinesContaining(testing_support::GameHarness& game, const std::string& text) {
+  const auto& entries = game.log().entries();
+  return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [&](const engine::LogEntry& e) { return e.text.find(text) != std::string::npos; }));
 }
 
 bool KnockedOut(game::IPlayerControl* character) {
@@ -87,7 +95,7 @@ TEST_P(TilesWinTest, ThePuppetWinsByStayingOnSolidTilesWhileTheBotsFall) {
     EXPECT_TRUE(KnockedOut(bot));
   }
   EXPECT_GE(limp, 2u);
-  EXPECT_EQ(level.game->log().count("MakeTransition: from DieIntention"), 0u);
+  EXPECT_EQ(LinesContaining(*level.game, "MakeTransition: from DieIntention"), 0u);
 
   // The win pop-up opens and the script presses its Next button: the run reports the
   // win and the saved data moves on to the level after Tiles.
@@ -164,5 +172,80 @@ TEST(TilesLevelTest, AFallOfMoreThanThreeSecondsRestartsTheLevelOnAWholeNewFloor
   EXPECT_FALSE(level.game->log().contains("error: "));
   EXPECT_GE(level.game->log().count("MakeTransition: from MoveToSavePosition to HoldAction"), 1u);
 }
+
+}  // namespace
+
+namespace {
+
+// A copy of the shipped content whose Tiles scene is edited by `edit`.
+class EditedContent {
+ public:
+  explicit EditedContent(const std::function<void(nlohmann::json&)>& edit) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = testing_support::shippedContent();
+    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
+      if (e.path().filename() != "Scenes") fs::create_symlink(e.path(), dir_.path() / e.path().filename());
+    fs::create_directories(dir_.path() / "Scenes");
+    for (const fs::directory_entry& e : fs::directory_iterator(shipped / "Scenes"))
+      if (e.path().filename() != "Tiles.json") fs::create_symlink(e.path(), dir_.path() / "Scenes" / e.path().filename());
+    std::ifstream in(shipped / "Scenes/Tiles.json");
+    nlohmann::json scene = nlohmann::json::parse(in);
+    edit(scene);
+    std::ofstream(dir_.path() / "Scenes/Tiles.json") << scene.dump(2);
+  }
+  const std::filesystem::path& path() const { return dir_.path(); }
+
+ private:
+  testing_support::TempDir dir_{"marionette-tiles-content"};
+};
+
+nlohmann::json& SceneObjectNamed(nlohmann::json& scene, const std::string& name) {
+  for (nlohmann::json& o : scene["objects"])
+    if (o["name"] == name) return o;
+  throw std::runtime_error("no object " + name);
+}
+
+struct BadContentCase {
+  const char* what;
+  std::function<void(nlohmann::json&)> edit;
+  const char* message;
+};
+
+class TilesBadContentTest : public ::testing::TestWithParam<BadContentCase> {};
+
+TEST_P(TilesBadContentTest, TheLevelStartFailsOnceNamingTheFileTheNodeOrObjectAndTheField) {
+  EditedContent content(GetParam().edit);
+  testing_support::GameHarness::Options options;
+  options.contentDir = content.path();
+  TilesLevel level(options);
+  ASSERT_TRUE(level.Enter());
+  level.game->runSeconds(2);
+  EXPECT_EQ(LinesContaining(*level.game, GetParam().message), 1u) << GetParam().message;
+  // Nothing saved is lost: the player record is still whole.
+  EXPECT_EQ(level.data().GetPlayerPrefsData()->level_number, 1);
+  EXPECT_TRUE(std::filesystem::exists(level.game->dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TilesBadContentTest,
+    ::testing::Values(
+        BadContentCase{"head prop missing",
+                       [](nlohmann::json& scene) {
+                         SceneObjectNamed(scene, "LevelBinder")["components"][0]["_parameters"] = nlohmann::json::array();
+                       },
+                       "Graphs/Tiles.json: node 'mode' (ActorTilesGameMode), field 'Hairs': no scene object"},
+        BadContentCase{"grid too large",
+                       [](nlohmann::json& scene) { SceneObjectNamed(scene, "Floor")["components"][0]["_rows"] = 5; },
+                       "Scenes/Tiles.json: object 'Floor', component 'TilesCreator', field '_rows': 5 is outside 1..3"},
+        BadContentCase{"tile template without a tile",
+                       [](nlohmann::json& scene) {
+                         SceneObjectNamed(scene, "Floor")["components"][0]["_tilePrefab"] = "Characters/Puppet/PuppetLocators.json";
+                       },
+                       "Scenes/Tiles.json: object 'Floor', component 'TilesCreator', field '_tilePrefab': the template has no Tile component"}),
+    [](const ::testing::TestParamInfo<BadContentCase>& param) {
+      std::string name = param.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/levels/tiles/actor_tiles_game_mode.h"
 
+#include "engine/core/content_error.h"
 #include "engine/core/scene_object.h"
+#include "engine/graph/graph.h"
 #include "engine/core/transform.h"
 #include "engine/graph/graph_port.h"
 #include "game/actions/done.h"
@@ -9,6 +11,7 @@
 #include "game/composition/i_flow_control.h"
 #include "game/composition/i_time_control.h"
 #include "game/composition/players_manager.h"
+#include "game/puppet/behaviours/puppet_hub.h"
 #include "game/puppet/i_player_control.h"
 
 namespace game {
@@ -27,15 +30,24 @@ void ActorTilesGameMode::declarePorts(engine::PortBuilder& ports) {
   ports.input("Hairs", Hairs);
 }
 
+void ActorTilesGameMode::Fail(std::string_view field, std::string_view what) {
+  _failed = true;
+  const engine::Graph* graph = NodeInstance ? NodeInstance->graph() : nullptr;
+  if (graph) graph->fail(NodeInstance, field, what);
+  throw engine::ContentError("ActorTilesGameMode, field '" + std::string(field) + "': " + std::string(what));
+}
+
 TransitionPtr ActorTilesGameMode::OnStart() {
-  if (engine::SceneObject* hairs = Hairs.get())
-    if (IPlayerControl* puppet = _actor ? _actor->GetPlayerControl() : nullptr)
-      if (engine::Transform* head = puppet->GetSocket("HeadSocket")) {
-        hairs->transform().setParent(head, false);
-        hairs->transform().setLocalPosition(engine::Vector3::zero());
-        hairs->transform().setLocalRotation(engine::Quaternion::identity());
-      }
   completed = false;
+  _failed = false;
+  // A level whose head prop is missing fails its start once, naming the graph node.
+  engine::SceneObject* hairs = Hairs.get();
+  if (!hairs) Fail("Hairs", "no scene object (set the graph parameter that feeds it)");
+  engine::Transform* head = PuppetHub(*this).GetSocket("HeadSocket");
+  if (!head) Fail("Hairs", "the puppet has no \"HeadSocket\" to put it on");
+  hairs->transform().setParent(head, false);
+  hairs->transform().setLocalPosition(engine::Vector3::zero());
+  hairs->transform().setLocalRotation(engine::Quaternion::identity());
   return ActorAction::OnStart();
 }
 
@@ -47,6 +59,7 @@ int ActorTilesGameMode::EnemiesBelowTheFloor() const {
 }
 
 TransitionPtr ActorTilesGameMode::Tick() {
+  if (_failed) return nullptr;
   if (completed) return std::make_shared<Done>(TypeKey::OfInstance(*this), "");
   if (EnemiesBelowTheFloor() >= _playersManager->enemiesCount) completed = true;
   return ActorAction::Tick();

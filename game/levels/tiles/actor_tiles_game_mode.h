@@ -3,6 +3,7 @@
 // it puts the level's head prop (`Hairs`) on the puppet's head socket; it is done once
 // as many enemies as were counted in are below the floor (body centre under height 0).
 #include <string>
+#include <string_view>
 
 #include "engine/core/ref.h"
 #include "game/actions/actor_action.h"
@@ -43,6 +44,10 @@ class ActorTilesGameMode : public ActorAction, public IQuestable {
 
  protected:
   void declarePorts(engine::PortBuilder& ports) override;
+
+ private:
+  [[noreturn]] void Fail(std::string_view field, std::string_view what);
+  bool _failed = false;
 };
 
 }  // namespace game
