@@ -32,7 +32,7 @@ std::string usage() {
   return "usage: marionette [--headless] [--data-dir DIR] [--content DIR] [--level ID] [--script FILE]\n"
          "                  [--frames N | --seconds S] [--frame-time S] [--seed N]\n"
          "                  [--ads watched|not_available|canceled] [--log FILE] [--trace FILE]\n"
-         "                  [--screenshot FILE] [--help] [--version]\n";
+         "                  [--screenshot FILE] [--check] [--help] [--version]\n";
 }
 
 std::string version() { return std::string("marionette ") + MARIONETTE_VERSION; }
@@ -59,6 +59,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       out.showHelp = true;
     } else if (a == "--version") {
       out.showVersion = true;
+    } else if (a == "--check") {
+      out.check = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--data-dir") {

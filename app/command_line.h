@@ -12,6 +12,7 @@ struct ParsedCommandLine {
   game::GameOptions options;
   bool showHelp = false;
   bool showVersion = false;
+  bool check = false;  // --check: load every asset of the content folder, print every error
   std::string error;  // non-empty: bad usage
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "game/composition/content_check.h"
 #include "game/composition/game_application.h"
 #include "game/composition/usage_error.h"
 
@@ -23,6 +24,13 @@ int main(int argc, char** argv) {
   if (cl.showVersion) {
     std::puts(app::version().c_str());
     return 0;
+  }
+  if (cl.check) {
+    const auto errors = game::ContentCheck::Run(cl.options.contentDir);
+    for (const auto& error : errors) std::fprintf(stderr, "marionette: %s\n", error.c_str());
+    std::printf("marionette --check: %s: %zu error%s\n", cl.options.contentDir.string().c_str(), errors.size(),
+                errors.size() == 1 ? "" : "s");
+    return errors.empty() ? 0 : 1;
   }
   try {
     game::GameApplication application(cl.options);

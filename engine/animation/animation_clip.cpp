@@ -1,5 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/core/content_error.h"
@@ -42,9 +44,11 @@ std::shared_ptr<AnimationClip> parseAnimationClip(const std::string& path, const
     throw ContentError(path + (where.empty() ? "" : ": " + where) + ": " + what);
   };
   if (!j.is_object()) fail("", "a clip must be a JSON object");
+  if (j.contains("length") && !j["length"].is_number()) fail("field 'length'", "expected a number of seconds");
+  if (j.contains("loop") && !j["loop"].is_boolean()) fail("field 'loop'", "expected true or false");
   clip->length = j.value("length", 1.0f);
   clip->loop = j.value("loop", true);
-  if (clip->length <= 0) fail("field 'length'", "must be more than 0");
+  if (!(clip->length > 0) || !std::isfinite(clip->length)) fail("field 'length'", "must be more than 0");
   for (const auto& [key, value] : j.items())
     if (key != "length" && key != "loop" && key != "curves" && key != "events" && key != "type") fail("field '" + key + "'", "unknown field");
   if (j.contains("curves")) {

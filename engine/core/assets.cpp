@@ -70,7 +70,12 @@ std::shared_ptr<Asset> Assets::loadAs(const std::string& path, std::type_index t
   Json document = readJson(path);
   std::shared_ptr<Asset> asset;
   if (auto it = loaders_.find(type); it != loaders_.end()) {
-    asset = it->second(path, document);
+    try {
+      asset = it->second(path, document);
+    } catch (const Json::exception& ex) {
+      // A loader that read a value of the wrong kind without checking: still name the file.
+      throw ContentError(path + ": a value of the wrong kind: " + ex.what());
+    }
   } else {
     asset = loadDataAsset(path, document, type);
   }

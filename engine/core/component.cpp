@@ -1,5 +1,7 @@
 #include "engine/core/component.h"
 
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -20,13 +22,22 @@ void Component::setEnabled(bool enabled) {
   if (object_) refreshState();
 }
 
+namespace {
+// A component that cannot be created or started is broken content, like a bad field.
+bool startsThis(const char* hookName) {
+  return std::string_view(hookName) == "onCreate" || std::string_view(hookName) == "onStart";
+}
+}  // namespace
+
 void Component::runHook(void (Component::*hook)(), const char* hookName) {
   try {
     (this->*hook)();
   } catch (const std::exception& ex) {
     Log::error("Exception in {0}.{1}: {2}", debugName(), hookName, ex.what());
+    if (startsThis(hookName) && object_) world().reportContentError(debugName() + "." + hookName + ": " + ex.what());
   } catch (...) {
     Log::error("Exception in {0}.{1}", debugName(), hookName);
+    if (startsThis(hookName) && object_) world().reportContentError(debugName() + "." + hookName + " failed");
   }
 }
 

@@ -53,9 +53,39 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
 Scene& SceneManager::loadScene(const std::string& nameOrPath, LoadSceneMode mode) {
   auto op = loadSceneAsync(nameOrPath, mode);
   operations_.erase(std::remove(operations_.begin(), operations_.end(), op), operations_.end());
+  op->waited_ = true;
   while (!op->done_) step(*op);
   if (op->failed()) throw ContentError(op->error_);
   return *getSceneByName(op->sceneName_);
+}
+
+void SceneManager::checkSceneFile(const std::string& path) {
+  const Json document = world_.assets().readJson(path);
+  if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
+    throw ContentError(path + ": a scene needs an \"objects\" array");
+  auto scene = std::make_unique<Scene>(world_, shortName(path), path);
+  try {
+    ObjectBuilder builder(world_, path);
+    for (const Json& object : document["objects"]) builder.build(object, *scene, nullptr);
+    builder.finish();
+  } catch (...) {
+    world_.unloadScene(*scene);
+    throw;
+  }
+  world_.unloadScene(*scene);
+}
+
+void SceneManager::checkObject(const std::string& file, const Json& object) {
+  auto scene = std::make_unique<Scene>(world_, "check", file);
+  try {
+    ObjectBuilder builder(world_, file);
+    builder.build(object, *scene, nullptr);
+    builder.finish();
+  } catch (...) {
+    world_.unloadScene(*scene);
+    throw;
+  }
+  world_.unloadScene(*scene);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::unloadSceneAsync(const std::string& name) {
@@ -100,6 +130,7 @@ void SceneManager::update() {
 void SceneManager::fail(AsyncOperation& op, const std::string& error) {
   op.error_ = error;
   Log::error("Scene '{0}' failed to load: {1}", op.sceneName_, error);
+  if (!op.waited_) world_.reportContentError("scene '" + op.sceneName_ + "' failed to load: " + error);
   if (op.pending_) {
     world_.unloadScene(*op.pending_);
     op.pending_.reset();
@@ -187,6 +218,7 @@ void SceneManager::activate(AsyncOperation& op) {
     world_.unloadScene(scene);
     op.error_ = ex.what();
     Log::error("Scene '{0}' failed to load: {1}", name, op.error_);
+    if (!op.waited_) world_.reportContentError("scene '" + name + "' failed to load: " + op.error_);
     finish(op);
     return;
   }

@@ -44,6 +44,7 @@ class AsyncOperation {
   std::unique_ptr<Scene> pending_;
   float progress_ = 0;
   bool done_ = false;
+  bool waited_ = false;  // loadScene: the caller gets the error as an exception
   std::string error_;
 };
 
@@ -61,6 +62,12 @@ class SceneManager {
   // Loads at once (start-up, tests). Throws ContentError when the scene cannot load.
   Scene& loadScene(const std::string& nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
   std::shared_ptr<AsyncOperation> unloadSceneAsync(const std::string& name);
+  // Builds the objects of a scene file (`path` relative to the content folder), or one
+  // object of the scene-object format (a template), into a scene that is never
+  // activated, then discards it: every file, object, component, field and reference is
+  // read, nothing starts. Throws ContentError naming what is wrong.
+  void checkSceneFile(const std::string& path);
+  void checkObject(const std::string& file, const Json& object);
 
   Scene* getSceneByName(const std::string& name) const;
   bool isLoaded(const std::string& name) const { return getSceneByName(name) != nullptr; }

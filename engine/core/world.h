@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -89,6 +90,14 @@ class World {
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // Faults of the content found while the game runs, which a designer must see: a scene
+  // that does not load (or a template, graph, animation or field it pulls in), a
+  // component whose onCreate or onStart throws. Each is also logged as an error. The
+  // application takes them after every frame: a headless run ends with exit code 1, a
+  // window shows them and goes back to the menu.
+  void reportContentError(std::string message) { contentErrors_.push_back(std::move(message)); }
+  std::vector<std::string> takeContentErrors() { return std::exchange(contentErrors_, {}); }
+
   // Raised after each frame (traces, tests).
   Event<> frameEnded;
 
@@ -134,6 +143,7 @@ class World {
   World* previous_ = nullptr;
   bool inFrame_ = false;
   bool quitRequested_ = false;
+  std::vector<std::string> contentErrors_;
 };
 
 template <typename T>

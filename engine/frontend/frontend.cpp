@@ -70,6 +70,10 @@ Frontend::Frontend() : impl_(std::make_unique<Impl>()) {}
 Frontend::~Frontend() { close(); }
 
 bool Frontend::isOpen() const { return impl_->window != nullptr; }
+
+void Frontend::showError(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), impl_->window);
+}
 const std::string& Frontend::lastError() const { return impl_->error; }
 int Frontend::width() const { return impl_->width; }
 int Frontend::height() const { return impl_->height; }

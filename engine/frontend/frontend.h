@@ -46,6 +46,8 @@ class Frontend {
   void draw(World& world);
   // Saves the last drawn frame as PNG; false (with lastError()) when it cannot.
   bool saveScreenshot(const std::string& path);
+  // Shows an error to the player in a dialog over the window and waits until it is closed.
+  void showError(const std::string& title, const std::string& text);
   // Blocks until every drawing command given so far has been carried out.
   void waitForDrawing();
   // Frames drawn since the window opened.

@@ -31,6 +31,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/ui/ui_system.h"
+#include "game/composition/flow_control.h"
 #include "game/composition/game_types.h"
 #include "game/composition/usage_error.h"
 #include "game/data/game_data_control.h"
@@ -74,11 +75,29 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   ws.fixedDeltaTime = settings.fixedDeltaTime;
   ws.seed = options_.seed;
   world_ = std::make_unique<engine::World>(ws);
-  gameData_ = startGameData(*world_, options_.dataDir);
+  if (options_.firstScene.empty()) {
+    // The content check goes on without the data services when their assets are broken
+    // (it reports those files itself) and without injection, which only playing needs.
+    try {
+      gameData_ = startGameData(*world_, options_.dataDir);
+    } catch (const std::exception& ex) {
+      bootError_ = ex.what();
+    }
+  } else {
+    gameData_ = startGameData(*world_, options_.dataDir);
+  }
   if (!options_.levelId.empty()) ChooseLevel(options_.levelId);
-  installSystems();
+  if (options_.firstScene.empty()) {
+    try {
+      installSystems();
+    } catch (const std::exception& ex) {
+      bootError_ += (bootError_.empty() ? "" : "\n") + std::string(ex.what());
+    }
+  } else {
+    installSystems();
+  }
   openFrontend();
-  world_->scenes().loadScene(options_.firstScene, engine::LoadSceneMode::Single);
+  if (!options_.firstScene.empty()) world_->scenes().loadScene(options_.firstScene, engine::LoadSceneMode::Single);
 }
 
 void GameApplication::ChooseLevel(const std::string& id) {
@@ -115,8 +134,10 @@ void GameApplication::installSystems() {
   engine::installPhysics(world);
   engine::installNavigation(world);
   engine::SdkServices::install(world, engine::parseAdMode(options_.ads));
-  MasterMonoInstaller master(gameData_);
-  engine::installInjection(world, {[&master](engine::Container& c) { master.InstallBindings(c); }});
+  if (gameData_.gameDataControl) {
+    MasterMonoInstaller master(gameData_);
+    engine::installInjection(world, {[&master](engine::Container& c) { master.InstallBindings(c); }});
+  }
   if (!options_.scriptFile.empty()) {
     auto steps = engine::loadInputScript(options_.scriptFile);
     world.addSystem<engine::InputScriptPlayer>(world, std::move(steps),
@@ -167,6 +188,21 @@ bool GameApplication::saveScreenshot(const std::filesystem::path& file) {
   if (!frontend_) return false;
   if (!windowed_) frontend_->draw(*world_);
   return frontend_->saveScreenshot(file.string());
+}
+
+void GameApplication::handleContentErrors() {
+  const std::vector<std::string> errors = world_->takeContentErrors();
+  if (errors.empty()) return;
+  std::string text;
+  for (const auto& e : errors) text += (text.empty() ? "" : "\n") + e;
+  // A designer's check and CI rely on a broken level failing the run.
+  if (!windowed_) throw std::runtime_error(text);
+  frontend_->showError("Marionette: content error", text);
+  // A scene that failed to load has sent the player to the menu already; a component
+  // that failed to start leaves a broken level, which the player leaves for the menu.
+  engine::Container* context = engine::ProjectContext::of(*world_);
+  FlowControl* flow = context ? context->tryResolve<FlowControl>() : nullptr;
+  if (flow && !world_->scenes().getSceneByName(flow->mainMenuScene)) flow->RunGameOverProcess();
 }
 
 void GameApplication::checkOutputs() {
@@ -237,6 +273,7 @@ int GameApplication::run() {
   }
   for (uint64_t i = 0; i < limit && !world_->quitRequested() && !stopRequested.load(); ++i) {
     runFrame();
+    handleContentErrors();
     if (i % 60 == 0) checkOutputs();
     if (paced) {
       deadline += frameLength;

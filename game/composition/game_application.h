@@ -31,6 +31,8 @@ class GameApplication {
   TraceWriter* trace() { return trace_.get(); }
   GameData& gameData() { return gameData_; }
   const GameOptions& options() const { return options_; }
+  // Without a first scene (the content check): why the data services could not start, if they could not.
+  const std::string& bootError() const { return bootError_; }
 
   void runFrame();
   void runFrames(uint64_t count);
@@ -66,6 +68,9 @@ class GameApplication {
   void finishFrontend();
   // Throws when the log or the trace file could not be written (a full disk).
   void checkOutputs();
+  // Content errors reported during the frame: thrown (exit 1) without a window, shown
+  // in a dialog with a window (and the player taken back to the menu).
+  void handleContentErrors();
 
   GameOptions options_;
   std::shared_ptr<engine::LogSink> stderrSink_;
@@ -76,6 +81,7 @@ class GameApplication {
   std::unique_ptr<engine::Frontend> frontend_;
   std::unique_ptr<engine::FrontendInputSink> windowInput_;
   bool windowed_ = false;
+  std::string bootError_;
 };
 
 }  // namespace game

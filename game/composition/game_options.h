@@ -20,7 +20,7 @@ struct GameOptions {
   float frameTime = 1.0f / 60.0f;
   uint64_t seed = 1;
   std::string ads = "watched";
-  std::string firstScene = "MainMenu";
+  std::string firstScene = "MainMenu";  // empty: no scene (the content check)
   // Non-empty: Play starts the level with this id instead of the saved current level.
   std::string levelId;
 };

@@ -135,6 +135,64 @@ TEST(Executable, AHeadlessRunEndsWithOneSummaryLine) {
                       "; log in " + (out.path() / "log.txt").string() + "\n");
 }
 
+TEST(Executable, ABrokenLevelSceneLoadedAfterTheMenuFailsAHeadlessRun) {
+  const auto shipped = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
+  const std::string script = (shipped / "Scripts/menu-to-level.json").string();
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Scenes/Level1.json", R"({"objects": [{"name": "Ramp", "components": [{"type": "Rigidbody", "mas": 2}]}]})",
+       "scene 'Level1' failed to load: Scenes/Level1.json: object 'Ramp', component 'Rigidbody', field 'mas': unknown field"},
+      {"Scenes/Level1.json", R"({"objects": [{"name": "Ramp", "template": "Templates/Gone.json"}]})",
+       "scene 'Level1' failed to load: Scenes/Level1.json: object 'Ramp', field 'template': Templates/Gone.json: file not found"},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir content("marionette-content");
+    std::filesystem::copy(shipped, content.path(), std::filesystem::copy_options::recursive);
+    content.write(c.file, c.text);
+    testing_support::TempDir data("marionette-data");
+    auto [code, err] = runGame("--headless --seconds 5 --script " + script + " --content " + content.path().string() +
+                               " --data-dir " + data.path().string());
+    EXPECT_EQ(code, 1) << err;
+    EXPECT_NE(err.find(std::string("marionette: ") + c.message), std::string::npos) << err;
+  }
+}
+
+TEST(Executable, CheckLoadsEveryAssetAndPrintsEveryError) {
+  const auto shipped = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
+  testing_support::TempDir content("marionette-content");
+  std::filesystem::copy(shipped, content.path(), std::filesystem::copy_options::recursive);
+  {
+    auto [code, err] = runGame("--check --content " + content.path().string());
+    EXPECT_EQ(code, 0) << err;
+  }
+  const std::pair<const char*, const char*> broken[] = {
+      {"Scenes/Level1.json", R"({"objects": [{"name": "Ramp", "components": [{"type": "Rigidbody", "mas": 2}]}]})"},
+      {"Templates/Loop.json", R"({"object": {"name": "L", "children": [{"template": "Templates/Loop.json"}]}})"},
+      {"Graphs/Broken.json", R"({"class": "LevelGraph", "nodes": [{"id": 3}]})"},
+      {"Animation/Puppet/Clips/Bad.json", R"({"length": "long", "curves": []})"},
+      {"Scripts/bad.json", R"([{"at": -1, "down": [0, 0]}])"},
+      {"Resources/LevelAssets/Level99_Bad.json", R"({"type": "LevelAsset", "_id": 5})"},
+      {"Settings/sdk.json", R"({"ads": 3})"},
+  };
+  for (const auto& [file, text] : broken) content.write(file, text);
+  auto [code, err] = runGame("--check --content " + content.path().string());
+  EXPECT_EQ(code, 1);
+  const char* messages[] = {
+      "Scenes/Level1.json: object 'Ramp', component 'Rigidbody', field 'mas': unknown field",
+      "Templates/Loop.json: object 'L/Object', field 'template': the template includes itself",
+      "Graphs/Broken.json",
+      "Animation/Puppet/Clips/Bad.json",
+      "Scripts/bad.json: step 0",
+      "Resources/LevelAssets/Level99_Bad.json",
+      "Settings/sdk.json",
+  };
+  for (const char* message : messages) EXPECT_NE(err.find(message), std::string::npos) << message << "\n" << err;
+}
+
 TEST(Executable, MisspeltFieldFailsNamingFileObjectComponentAndField) {
   testing_support::TempDir content("marionette-content");
   // A content folder of its own: the shipped data store and level list, and a menu scene

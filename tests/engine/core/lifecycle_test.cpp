@@ -149,6 +149,23 @@ TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheLoopCarriesOn) {
   EXPECT_NE(log->lines()[0].find("Bad"), std::string::npos);
 }
 
+TEST_F(LifecycleTest, AComponentThatFailsToStartIsAContentErrorAndAFailingUpdateIsNot) {
+  struct BadStart : engine::Component {
+    void onStart() override { throw std::runtime_error("no graph 'Graphs/None.json'"); }
+    void update() override { throw std::runtime_error("update fault"); }
+  };
+  engine::ScopedLogCapture log;
+  world.createObject("Door").addComponent<BadStart>();
+  world.runFrame(0.01f);
+  world.runFrame(0.01f);
+  const auto errors = world.takeContentErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Door"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("onStart: no graph 'Graphs/None.json'"), std::string::npos) << errors[0];
+  EXPECT_TRUE(world.takeContentErrors().empty());  // taken once
+  EXPECT_TRUE(log->contains("update fault"));       // still logged
+}
+
 TEST_F(LifecycleTest, FindQueriesFollowHierarchyOrder) {
   struct Marker : engine::Component {
     int id = 0;
