@@ -1,4 +1,5 @@
-// The whole game frame of the first level with 1, 4 and 16 standing puppets (the
+// The whole game frame of the steering yard (the first level's services on an open
+// platform) with 1, 4 and 16 standing puppets (the
 // player and idle non-player characters on the platform), against the bare Bullet
 // step of the same bodies, colliders and joints, in the same run. Aim: the frame
 // costs at most 1.15 times the bare step.
@@ -35,6 +36,7 @@
 #include "game/composition/game_application.h"
 #include "game/composition/player_spawn_actor.h"
 #include "game/composition/players_manager.h"
+#include "game/data/game_data_control.h"
 
 namespace {
 
@@ -179,7 +181,7 @@ class BareWorld {
   std::vector<std::pair<btGeneric6DofSpring2Constraint*, btGeneric6DofSpring2Constraint*>> joints_;
 };
 
-// The first level, played from the menu, with `puppets` characters standing on the platform.
+// The steering yard, played from the menu, with `puppets` characters standing on its platform.
 class Level {
  public:
   explicit Level(int puppets) : dataDir_(std::filesystem::temp_directory_path() / "marionette-bench-game-frame") {
@@ -192,10 +194,16 @@ class Level {
     options.scriptFile = kContent / "Scripts" / "menu-to-level.json";
     options.frameTime = kStep;
     app_ = std::make_unique<game::GameApplication>(options);
+    // The grid of puppets needs the open platform of the steering yard (the first level's
+    // puppet and services); the first level itself is a narrow corridor.
+    game::IGameDataControl& data = *app_->gameData().gameDataControl;
+    auto yard = std::make_shared<game::LevelAsset>(*data.GetCurrentLevelAsset());
+    yard->_scenePath = "SteeringYard";
+    data.SetCurrentLevelAsset(yard);
     engine::World& world = app_->world();
     auto& flow = engine::ProjectContext::of(world)->resolve<game::FlowControl>();
-    for (int i = 0; i < 3000 && !(world.findObject("Level1/PlayerSpawn") && !flow.gameRunProcess); ++i) app_->runFrame();
-    engine::SceneObject* spawnObject = world.findObject("Level1/PlayerSpawn");
+    for (int i = 0; i < 3000 && !(world.findObject("SteeringYard/PlayerSpawn") && !flow.gameRunProcess); ++i) app_->runFrame();
+    engine::SceneObject* spawnObject = world.findObject("SteeringYard/PlayerSpawn");
     if (!spawnObject || flow.gameRunProcess) throw std::runtime_error("the first level did not load");
     auto* spawn = spawnObject->getComponent<game::PlayerSpawnActor>();
     // The others stand on a 2.2 m grid around the player, who stands at the centre.
@@ -213,7 +221,9 @@ class Level {
   }
 
   static constexpr float kStep = 0.01f;  // the shipped fixed step
-  void Frame() { app_->runFrame(); }
+  // Not inlined, so that a profiler can collect the measured frames alone:
+  //   valgrind --tool=callgrind --toggle-collect='*Level::Frame*' ./bench_game_frame ...
+  [[gnu::noinline]] void Frame() { app_->runFrame(); }
   btDiscreteDynamicsWorld& Bullet() { return app_->world().system<engine::PhysicsWorld>()->bullet().world; }
 
  private:

@@ -387,13 +387,23 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
   const GLint x1 = px(camera.rect.x + camera.rect.z, width), y1 = px(camera.rect.y + camera.rect.w, height);
   if (x1 <= x0 || y1 <= y0) return;
 
-  std::vector<Item> opaque, transparent;
+  std::vector<Item> opaque, transparent, shines;
   const Vector3 eye = camera.transform().position();
   for (MeshRenderer* r : world.findAll<MeshRenderer>()) {
     if (!r->isActiveAndEnabled() || !r->mesh() || !layerDrawn(camera, r->object())) continue;
     const Color c = r->mainColor();
-    if (c.a <= 0.0f) continue;
     const float d = (r->bounds().center - eye).sqrLength();
+    // A shine material added after the first (a hinted object) glows over the surface
+    // as its band sweeps: brightest halfway through the sweep.
+    const auto& materials = r->sharedMaterials();
+    for (size_t i = 1; i < materials.size(); ++i) {
+      if (!materials[i] || !materials[i]->hasProperty("_ShineLocation")) continue;
+      Color glow = materials[i]->color();
+      const float sweep = clamp01(materials[i]->getFloat("_ShineLocation"));
+      glow.a *= 0.35f + 0.65f * std::sin(sweep * kPi);
+      shines.push_back({r, glow, d});
+    }
+    if (c.a <= 0.0f) continue;
     (c.a < 1.0f ? transparent : opaque).push_back({r, c, d});
   }
   std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -475,6 +485,21 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (const Item& item : transparent) drawItem(item);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glDepthFunc(GL_LEQUAL);
+  for (const Item& item : shines) {
+    GpuMesh* gpu = upload(item.renderer->mesh());
+    if (!gpu) continue;
+    const Transform& t = item.renderer->transform();
+    const Matrix4x4 model = t.localToWorldMatrix();
+    lit_.set("uMvp", viewProjection * model);
+    lit_.set("uModel", model);
+    lit_.set("uColor", item.color);
+    lit_.set("uTextured", 0);
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glDepthFunc(GL_LESS);
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
 

@@ -86,6 +86,38 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   std::optional<RaycastHit> best;
 };
 
+// Collects the objects whose broadphase boxes a ray crosses, in the broadphase's order
+// (the objects and the order Bullet's own ray test visits).
+struct RayCandidates : btBroadphaseRayCallback {
+  RayCandidates(const btVector3& from, const btVector3& to, std::vector<std::pair<btScalar, btCollisionObject*>>& out)
+      : out(out) {
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1 : 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    out.emplace_back(btScalar(0), static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<std::pair<btScalar, btCollisionObject*>>& out;
+};
+
+// Where the ray from `from` along `delta` (fraction 0 to 1) enters the box, or 0 when
+// it starts inside.
+btScalar entryFraction(const btVector3& from, const btVector3& delta, const btVector3& lo, const btVector3& hi) {
+  btScalar enter = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (delta[i] == btScalar(0)) continue;
+    const btScalar a = (lo[i] - from[i]) / delta[i], b = (hi[i] - from[i]) / delta[i];
+    enter = std::max(enter, std::min(a, b));
+  }
+  return enter;
+}
+
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   OverlapCallback(const btCollisionObject* query, uint32_t mask, bool triggers) : query(query), mask(mask), triggers(triggers) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -132,7 +164,34 @@ std::optional<RaycastHit> Physics::raycast(World& world, Vector3 origin, Vector3
   const float length = std::min(maxDistance, kLongestRay);
   const Vector3 to = origin + dir * length;
   RayCallback cb(origin, dir, length, layerMask, hitsTriggers(triggers), nullptr);
-  p->bullet().world.rayTest(toBt(origin), toBt(to), cb);
+  // Bullet's ray test on the same objects, nearest box first: once the closest hit so
+  // far lies before the next box, nothing further can be closer, so the rest are left
+  // untested. Boxes the ray enters at the same point keep the broadphase's order.
+  BulletWorld& b = p->bullet();
+  auto& candidates = b.rayCandidates;
+  candidates.clear();
+  const btVector3 from = toBt(origin), end = toBt(to), delta = end - from;
+  RayCandidates collect(from, end, candidates);
+  b.world.getBroadphase()->rayTest(from, end, collect);
+  size_t kept = 0;
+  for (auto& [entry, object] : candidates) {
+    if (!cb.needsCollision(object->getBroadphaseHandle())) continue;
+    btVector3 lo, hi;
+    object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+    candidates[kept++] = {entryFraction(from, delta, lo, hi), object};
+  }
+  candidates.resize(kept);
+  for (size_t i = 1; i < candidates.size(); ++i)
+    for (size_t k = i; k > 0 && candidates[k].first < candidates[k - 1].first; --k) std::swap(candidates[k], candidates[k - 1]);
+  // A convex cast may report its hit up to about a centimetre before the surface.
+  const btScalar slack = btScalar(0.05) / length;
+  btTransform fromTransform = btTransform::getIdentity(), toTransform = btTransform::getIdentity();
+  fromTransform.setOrigin(from);
+  toTransform.setOrigin(end);
+  for (const auto& [entry, object] : candidates) {
+    if (cb.m_closestHitFraction == btScalar(0) || entry > cb.m_closestHitFraction + slack) break;
+    btCollisionWorld::rayTestSingle(fromTransform, toTransform, object, object->getCollisionShape(), object->getWorldTransform(), cb);
+  }
   return std::move(cb.best);
 }
 

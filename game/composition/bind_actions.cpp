@@ -26,6 +26,14 @@
 #include "game/combat/win_intention.h"
 #include "game/input/drag_control.h"
 #include "game/levels/actor_fall.h"
+#include "game/levels/actor_door_entered.h"
+#include "game/levels/actor_fall_and_respawn.h"
+#include "game/levels/actor_move_box.h"
+#include "game/levels/actor_open_the_door.h"
+#include "game/levels/actor_push_the_hint.h"
+#include "game/levels/actor_trigger_lever.h"
+#include "game/levels/actor_trigger_lever_non_tutorial.h"
+#include "game/levels/actor_turn.h"
 #include "game/levels/actor_run_while_holding.h"
 #include "game/levels/tiles/actor_tiles_game_mode.h"
 #include "game/levels/tiles/actor_tiles_reset.h"
@@ -51,11 +59,37 @@ namespace {
 // general actions still come from GeneralBinds.
 void NothingYet(engine::Container&) {}
 
-// The tutorial's steps built so far.
+// The tutorial's steps.
 void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
+  BindActionFactory<ActorDoorEntered>(c);
   BindActionFactory<ActorFall>(c);
+  BindActionFactory<ActorTurn>(c);
+  BindActionFactory<ActorMoveBox>(c);
+  BindActionFactory<ActorOpenTheDoor>(c);
+  BindActionFactory<ActorTriggerLever>(c);
+  BindActionFactory<ActorFallAndRespawn>(c);
+  BindActionFactory<ActorPushTheHint>(c);
   BindActionFactory<ActorRunWhileHolding>(c);
+  BindActionFactory<ActorTriggerLeverNonTutorial>(c);
+}
+
+// The showcase group: the first four tutorial steps (the other levels' steps join it as
+// they are built).
+void BindBinds(engine::Container& c) {
+  BindActionFactory<ActorFinishedFirstLevel>(c);
+  BindActionFactory<ActorDoorEntered>(c);
+  BindActionFactory<ActorFall>(c);
+  BindActionFactory<ActorTurn>(c);
+  // The tiles level's, without the dying intention and the restart step.
+  BindActionFactory<WinIntention>(c);
+  BindActionFactory<KillEnemys>(c);
+  BindActionFactory<SurviveBehaviours>(c);
+  BindActionFactory<HoldAction>(c);
+  BindActionFactory<MoveToSavePosition>(c);
+  BindActionFactory<AtackEnemy>(c);
+  BindActionFactory<ChaseEnemy>(c);
+  BindActionFactory<ActorTilesGameMode>(c);
 }
 
 // The collapsing floor: its steps and the tile bots' intentions.
@@ -110,7 +144,7 @@ void GeneralBinds(engine::Container& c) {
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", NothingYet},
-      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", NothingYet},
+      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
       {"Falling", FallingBinds},
   };
   return groups;

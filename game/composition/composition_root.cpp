@@ -12,6 +12,8 @@
 #include "game/data/i_game_data_control.h"
 #include "game/data/player_prefs_data.h"
 #include "game/objects/quest_control.h"
+#include "game/levels/level_step.h"
+#include "engine/core/content_error.h"
 #include "game/services/analytics_controller.h"
 
 namespace game {
@@ -84,6 +86,18 @@ void CompositionRoot::OnMainPlayerRegistered(IPlayerControl* player) {
   chosen->SetParameters(*_levelGraph);
   Actor* levelActor = _actorFactory->create(player, _levelGraph);
   if (levelActor) levelActor->object().setName(levelActor->object().name() + "(Achievements)");
+  // Every step's scene references, before any of them runs: a level that cannot be
+  // played fails at its start, with one message naming the graph file, node and field.
+  try {
+    for (engine::GraphNode* node : _levelGraph->nodes())
+      if (auto* action = dynamic_cast<ActorAction*>(node))
+        if (auto* step = dynamic_cast<LevelStep*>(action->ActionRuntimeInstance())) step->CheckReferences();
+  } catch (const engine::ContentError& error) {
+    engine::Log::error("CompositionRoot: the level cannot start: {0}", error.what());
+    world().reportContentError(std::string("the level cannot start: ") + error.what());
+    if (levelActor) levelActor->setEnabled(false);
+    return;
+  }
 
   // 4-5. The stage actions, in compute order.
   for (engine::GraphNode* node : _levelGraph->computeOrderList()) {

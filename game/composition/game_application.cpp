@@ -34,6 +34,8 @@
 #include "game/composition/flow_control.h"
 #include "game/composition/game_types.h"
 #include "game/composition/usage_error.h"
+#include "engine/di/container.h"
+#include "game/composition/flow_control.h"
 #include "game/data/game_data_control.h"
 
 namespace game {
@@ -136,6 +138,7 @@ void GameApplication::installSystems() {
   engine::SdkServices::install(world, engine::parseAdMode(options_.ads));
   if (gameData_.gameDataControl) {
     MasterMonoInstaller master(gameData_);
+    master.attributionSdkTemplate = world.assets().load<engine::ObjectTemplate>("Templates/AttributionSdk.json");
     engine::installInjection(world, {[&master](engine::Container& c) { master.InstallBindings(c); }});
   }
   if (!options_.scriptFile.empty()) {

@@ -6,6 +6,7 @@
 #include "game/services/ad_controller.h"
 #include "game/services/ad_mediation_bridge.h"
 #include "game/services/analytics_controller.h"
+#include "game/services/attribution_sdk.h"
 #include "game/services/reachability_controller.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void MasterMonoInstaller::InstallBindings(engine::Container& c) const {
   c.bind<AdController>().fromNewComponentOnNewObject();
   c.bind<AnalyticsController>().fromNewComponentOnNewObject();
   c.bind<ReachabilityController>().fromNewComponentOnNewObject();
+  c.bind<AttributionSdk>().fromComponentInNewTemplate(attributionSdkTemplate);
 }
 
 }  // namespace game

@@ -1,6 +1,11 @@
 #pragma once
 // The project's installer: the services that live for the whole run (flow, time, data,
-// advertisements, analytics, reachability), each a single instance made at boot.
+// advertisements, analytics, reachability, attribution), each a single instance made
+// at boot. The attribution SDK's component is the one inside a new copy of
+// `attributionSdkTemplate`; without that template the project container fails to build.
+#include <memory>
+
+#include "engine/core/assets.h"
 #include "engine/di/container.h"
 
 namespace game {
@@ -13,6 +18,11 @@ class MasterMonoInstaller {
   // saved files), so they are bound as the instances they are.
   explicit MasterMonoInstaller(GameData& data) : data_(data) {}
   void InstallBindings(engine::Container& container) const;
+
+  // Designer-set templates: the attribution SDK's object, and the in-game console's
+  // (kept for a console; no binding uses it).
+  std::shared_ptr<const engine::ObjectTemplate> attributionSdkTemplate;
+  std::shared_ptr<const engine::ObjectTemplate> inGameConsoleTemplate;
 
  private:
   GameData& data_;

@@ -1,6 +1,6 @@
 #include "game/composition/player_mono_installer.h"
 
-#include <typeindex>
+#include <stdexcept>
 
 #include "engine/di/container.h"
 #include "game/composition/service_locators.h"
@@ -14,20 +14,29 @@
 
 namespace game {
 
-void PlayerMonoInstaller::Install(engine::Container& container) {
+PlayerMonoInstaller::Body PlayerMonoInstaller::RealBody() {
+  return {&PuppetBodyInstaller::BindAnimation, &PuppetBodyInstaller::BindRagdoll, [](engine::Container& c) {
+            c.bind<IInteractionControl>().to<InteractionControl>().fromNewComponentOnNewObject("Controls");
+          }};
+}
+
+void PlayerMonoInstaller::Install(engine::Container& container) { Install(container, RealBody()); }
+
+void PlayerMonoInstaller::Install(engine::Container& container, const Body& body) {
+  if (!body.animation || !body.ragdoll || !body.interaction)
+    throw std::invalid_argument("PlayerMonoInstaller: a body row has no binding");
   container.createObject("Controls");
-  PuppetBodyInstaller::Install(container);
 
   container.bind<PlayerControl>().fromMethod(
       [](engine::Container& c) -> PlayerControl* { return &c.root()->addComponent<PlayerControl>(); });
   container.bind<IAttributesControl>().to<AttributesControl>().fromNewComponentOnNewObject("Controls");
   container.bind<ICollisionControl>().to<CollisionControl>().fromNewComponentOnRoot();
-  container.bind<IServiceLocators>().to<ServiceLocators>().fromNewComponentOnNewObject("Controls");
+  body.animation(container);
   container.bind<IViewControl>().to<ViewControl>().fromNewComponentOnNewObject("Controls");
+  container.bind<IServiceLocators>().to<ServiceLocators>().fromNewComponentOnNewObject("Controls");
+  body.ragdoll(container);
   container.bind<IAttachControl>().to<AttachControl>().fromNewComponentOnNewObject("Controls");
-  // A test scene may stand in for the arms with a recording component of its own.
-  if (!container.hasBinding(std::type_index(typeid(IInteractionControl))))
-    container.bind<IInteractionControl>().to<InteractionControl>().fromNewComponentOnNewObject("Controls");
+  body.interaction(container);
 
   // Last: every component exists, so the hub's optional references can all be filled.
   container.bind<IPlayerControl>().to<PlayerControl>().fromMethod([](engine::Container& c) -> PlayerControl* {

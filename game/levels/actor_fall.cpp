@@ -19,15 +19,20 @@ void ActorFall::describe(engine::TypeBuilder<ActorFall>& t) {
 
 void ActorFall::declarePorts(engine::PortBuilder& ports) {
   ActorAction::declarePorts(ports);
+  ports.input("gates", gates);
   ports.input("Box", Box);
 }
 
 TransitionPtr ActorFall::OnSuspend() { throw NotImplementedError(); }
 TransitionPtr ActorFall::OnResume() { throw NotImplementedError(); }
 
+void ActorFall::CheckReferences() const {
+  RequireComponent<engine::Animator>(gates, "gates");
+  Require(Box, "Box");
+}
+
 TransitionPtr ActorFall::OnStart() {
-  if (gates)
-    if (auto* animator = gates->getComponent<engine::Animator>()) animator->setEnabled(true);
+  RequireComponent<engine::Animator>(gates, "gates").setEnabled(true);
   return ActorAction::OnStart();
 }
 

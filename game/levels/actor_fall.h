@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "game/actions/actor_action.h"
+#include "game/levels/level_step.h"
 #include "game/actions/i_questable.h"
 
 namespace game {
 
-class ActorFall : public ActorAction, public IQuestable {
+class ActorFall : public LevelStep, public IQuestable {
  public:
   using Factory = engine::Factory<ActorFall>;
 
@@ -27,6 +27,7 @@ class ActorFall : public ActorAction, public IQuestable {
   TransitionPtr Tick() override;
   TransitionPtr OnSuspend() override;
   TransitionPtr OnResume() override;
+  void CheckReferences() const override;
 
   static void describe(engine::TypeBuilder<ActorFall>& t);
 

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "engine/math/vector3.h"
-#include "game/actions/actor_action.h"
+#include "game/levels/level_step.h"
 #include "game/actions/i_questable.h"
 
 namespace game {
 
 class AnalyticsController;
 
-class ActorRunWhileHolding : public ActorAction, public IQuestable {
+class ActorRunWhileHolding : public LevelStep, public IQuestable {
  public:
   using Factory = engine::Factory<ActorRunWhileHolding>;
 

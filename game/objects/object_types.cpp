@@ -7,8 +7,20 @@
 #include "game/objects/attachable.h"
 #include "game/objects/carriable.h"
 #include "game/objects/collision_binder.h"
+#include "game/objects/box_script.h"
+#include "game/objects/car_accident.h"
+#include "game/objects/collision_counter.h"
+#include "game/objects/collision_object.h"
+#include "game/objects/deatcive.h"
+#include "game/objects/destroy_me.h"
+#include "game/objects/gravity_scale.h"
+#include "game/objects/move_translate.h"
+#include "game/objects/on_collision_enter_test.h"
+#include "game/objects/rope.h"
+#include "game/objects/zombie_level_attachable.h"
 #include "game/objects/hint_control.h"
 #include "game/objects/quest_control.h"
+#include "game/objects/ui_hint_bar_control.h"
 #include "game/objects/ignore_all_colliders_on_objects.h"
 #include "game/objects/ignore_collider.h"
 #include "game/objects/pickable_gravity.h"
@@ -31,7 +43,19 @@ void registerObjectTypes() {
   registry.add<AttachToObject, engine::Component>("AttachToObject");
   registry.add<Attachable, engine::Component>("Attachable");
   registry.add<HintControl, engine::Component>("HintControl");
+  registry.add<BoxScript, engine::Component>("BoxScript");
+  registry.add<CarAccident, engine::Component>("CarAccident");
+  registry.add<CollisionCounter, engine::Component>("CollisionCounter");
+  registry.add<CollisionObject, engine::Component>("CollisionObject");
+  registry.add<Deatcive, engine::Component>("Deatcive");
+  registry.add<DestroyMe, engine::Component>("DestroyMe");
+  registry.add<GravityScale, engine::Component>("GravityScale");
+  registry.add<MoveTranslate, engine::Component>("MoveTranslate");
+  registry.add<OnCollisionEnterTest, engine::Component>("OnCollisionEnterTest");
+  registry.add<Rope, engine::Component>("Rope");
+  registry.add<ZombieLevelAttachable, engine::Component>("ZombieLevelAttachable");
   registry.add<QuestControl, engine::Component>("QuestControl");
+  registry.add<UIHintBarControl, engine::Component>("UIHintBarControl");
 }
 
 }  // namespace game

@@ -387,9 +387,11 @@ PlayerControl& PlayerControl::Factory::Create(CharacterContainer* container, Pla
   return hub;
 }
 
-void PlayerControl::Factory::Bind(engine::Container& container, size_t initialSize, bool sceneObjectPool) {
+void PlayerControl::Factory::Bind(engine::Container& container, size_t initialSize, bool sceneObjectPool,
+                                  std::function<void(engine::Container&)> installCharacter) {
+  if (!installCharacter) installCharacter = [](engine::Container& c) { PlayerMonoInstaller::Install(c); };
   auto binder = container.bindFactory<PlayerControl, CharacterContainer*, PlayerType>();
-  binder.fromSubContainer("PlayerControl", "PlayerControls", &PlayerMonoInstaller::Install);
+  binder.fromSubContainer("PlayerControl", "PlayerControls", std::move(installCharacter));
   if (sceneObjectPool) binder.fromSceneObjectPool(initialSize);
   else binder.fromPool(initialSize);
   binder.onSpawn([](PlayerControl& hub, CharacterContainer* source, PlayerType type, Pool&) { hub.OnSpawned(source, type); });

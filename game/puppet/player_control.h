@@ -6,6 +6,7 @@
 // character's own sub-container (PlayerMonoInstaller); each is optional, and an
 // operation whose component is missing does nothing (or answers empty).
 #include <cstddef>
+#include <functional>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -150,9 +151,10 @@ class PlayerControl::Factory {
   PlayerControl& Create(CharacterContainer* container, PlayerType playerType);
 
   // Binds the pool of hubs (each from its own sub-container on a new object
-  // "PlayerControl" under "PlayerControls", installed by PlayerMonoInstaller) and this
-  // factory in `container`.
-  static void Bind(engine::Container& container, size_t initialSize, bool sceneObjectPool);
+  // "PlayerControl" under "PlayerControls", installed by `installCharacter`, by default
+  // PlayerMonoInstaller) and this factory in `container`.
+  static void Bind(engine::Container& container, size_t initialSize, bool sceneObjectPool,
+                   std::function<void(engine::Container&)> installCharacter = {});
 
   Pool* _pool = nullptr;
   PlayersManager* _playersManager = nullptr;

@@ -1,11 +1,11 @@
 #pragma once
-// Binds the character's animation and ragdoll components in its sub-container, each a
-// single instance on a new object under "Controls":
-//   IAnimationControl   AnimationControl
-//   IRagdollControl     DevezOrizRagdollControl
-// Call it from the character's installer before the hub's own binding is made (the hub
-// takes them as optional references when it is injected). Calling it again on a
-// container that already binds them does nothing.
+// Binds the character's animation and ragdoll components in its own sub-container, each
+// a single instance on a new object under "Controls":
+//   BindAnimation   IAnimationControl   AnimationControl
+//   BindRagdoll     IRagdollControl     DevezOrizRagdollControl
+// The character's installer calls them in its binding order. They always bind in the
+// given container: a binding of the same contract further up (a scene's) is never
+// shared by the characters, and binding twice in one container is an error.
 namespace engine {
 class Container;
 }
@@ -14,7 +14,8 @@ namespace game {
 
 class PuppetBodyInstaller {
  public:
-  static void Install(engine::Container& container);
+  static void BindAnimation(engine::Container& container);
+  static void BindRagdoll(engine::Container& container);
 };
 
 }  // namespace game

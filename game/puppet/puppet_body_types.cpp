@@ -14,6 +14,7 @@
 #include "game/puppet/character_movement_state.h"
 #include "game/puppet/character_physics.h"
 #include "game/puppet/devez_oriz_ragdoll_control.h"
+#include "game/puppet/ragdoll_control.h"
 #include "game/puppet/face_target.h"
 #include "game/puppet/follow_animation.h"
 #include "game/puppet/follow_animation_slerp.h"
@@ -55,6 +56,7 @@ void registerPuppetBodyTypes() {
   r.add<RagdollAnimatorBinder, Component>("RagdollAnimatorBinder");
   r.add<RagdollModel, Component>("RagdollModel");
   r.add<DevezOrizRagdollControl, Component>("DevezOrizRagdollControl");
+  r.add<RagdollControl, Component>("RagdollControl");
   // Body support components.
   r.add<FollowAnimation, Component>("FollowAnimation");
   r.add<FollowAnimationSlerp, FollowAnimation>("FollowAnimationSlerp");

@@ -4,6 +4,7 @@
 #include "game/services/ad_controller.h"
 #include "game/services/ad_mediation_bridge.h"
 #include "game/services/analytics_controller.h"
+#include "game/services/attribution_sdk.h"
 #include "game/services/reachability_controller.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void registerServiceTypes() {
   types.add<AnalyticsController, engine::Component>("AnalyticsController");
   types.add<AdController, engine::Component>("AdController");
   types.add<AdMediationBridge, engine::Component>("AdMediationBridge");
+  types.add<AttributionSdk, engine::Component>("AttributionSdk");
 }
 
 }  // namespace game

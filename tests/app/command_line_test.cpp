@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sys/wait.h>
 
+#include "engine/core/json.h"
 #include "harness/temp_dir.h"
 
 namespace {
@@ -135,6 +136,41 @@ TEST(Executable, AHeadlessRunEndsWithOneSummaryLine) {
                       "; log in " + (out.path() / "log.txt").string() + "\n");
 }
 
+TEST(Executable, ALevelStepWithAWrongSceneReferenceFailsTheLevelStartNamingGraphNodeAndField) {
+  struct Case {
+    const char* what;
+    const char* from;  // the binder parameter and the object it now names ("" to drop it)
+    const char* to;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wrong kind", "Lever", "Box1",
+       "Graphs/Level1.json: node 'lever' (ActorTriggerLever), field 'Lever': the object 'Box1' has no Level1Lever"},
+      {"missing", "Door", "",
+       "Graphs/Level1.json: node 'door' (ActorOpenTheDoor), field 'Door': no scene object is set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempDir content("marionette-content");
+    const auto shipped = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
+    std::filesystem::copy(shipped, content.path(), std::filesystem::copy_options::recursive);
+    engine::Json scene = engine::Json::parse(content.read("Scenes/Level1.json"));
+    for (engine::Json& object : scene["objects"])
+      if (object["name"] == "LevelBinder")
+        for (engine::Json& parameter : object["components"][0]["_parameters"])
+          if (parameter["Name"] == c.from)
+            parameter["Object"] = std::string(c.to).empty() ? engine::Json(nullptr) : engine::Json{{"ref", c.to}};
+    content.write("Scenes/Level1.json", scene.dump(1));
+    testing_support::TempDir data("marionette-data");
+    auto [code, err] = runGame("--headless --seconds 6 --script " + (shipped / "Scripts/menu-to-level.json").string() +
+                               " --content " + content.path().string() + " --data-dir " + data.path().string());
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find(c.error), std::string::npos) << err;
+    const std::string saved = data.read("GameData/Data/PlayerPrefsData/PlayerPrefsData.json");
+    EXPECT_NE(saved.find("\"currentLevel\": \"Level1\""), std::string::npos) << "nothing saved is lost";
+  }
+}
+
 TEST(Executable, ABrokenLevelSceneLoadedAfterTheMenuFailsAHeadlessRun) {
   const auto shipped = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
   const std::string script = (shipped / "Scripts/menu-to-level.json").string();
@@ -195,10 +231,10 @@ TEST(Executable, CheckLoadsEveryAssetAndPrintsEveryError) {
 
 TEST(Executable, MisspeltFieldFailsNamingFileObjectComponentAndField) {
   testing_support::TempDir content("marionette-content");
-  // A content folder of its own: the shipped data store and level list, and a menu scene
-  // with a misspelt field.
+  // A content folder of its own: the shipped data store, level list and templates, and a
+  // menu scene with a misspelt field.
   const auto shipped = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
-  for (const char* folder : {"StreamingAssets", "Resources"})
+  for (const char* folder : {"StreamingAssets", "Resources", "Templates"})
     std::filesystem::copy(shipped / folder, content.path() / folder, std::filesystem::copy_options::recursive);
   content.write("Scenes/MainMenu.json", R"({"objects": [
     {"name": "Sign", "children": [

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "game/data/game_data_control.h"
 
 namespace testing_support {
 
@@ -23,8 +24,16 @@ GameHarness::GameHarness(Options options) {
   o.scriptFile = options.scriptFile;
   o.levelId = options.levelId;
   o.screenshotFile = options.screenshotFile;
+  o.levelId = options.levelId;
   o.traceFile = options.traceFile;
+  if (options.prepareData) options.prepareData(data_.path());
   app_ = std::make_unique<game::GameApplication>(o);
+  if (!options.levelScene.empty()) {
+    game::IGameDataControl& data = *app_->gameData().gameDataControl;
+    auto yard = std::make_shared<game::LevelAsset>(*data.GetCurrentLevelAsset());
+    yard->_scenePath = options.levelScene;
+    data.SetCurrentLevelAsset(yard);
+  }
 }
 
 GameHarness::~GameHarness() { app_.reset(); }

@@ -2,6 +2,7 @@
 // Boots the game headless for scenario tests: on the shipped content folder (or
 // another) and a fresh data folder. Tests run frames, then read the log, the loaded
 // scenes and the objects back.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ class GameHarness {
     std::string levelId;
     // When set, the game opens an offscreen surface; each screenshot draws the current frame.
     std::filesystem::path screenshotFile;
+    // Play starts the level with this id (as --level does).
+    std::string levelId;
+    // When set, the current level is played in this scene instead of its own (a test
+    // yard such as "SteeringYard"); its id and action group stay the level's.
+    std::string levelScene;
+    // Runs on the empty data folder before the game starts (saved progress to start from).
+    std::function<void(const std::filesystem::path&)> prepareData;
     // When set, the fresh data folder starts as a copy of this folder (saved progress).
     std::filesystem::path dataTemplate;
     // When set, the per-frame trace is written here.

@@ -41,16 +41,15 @@ TEST(DocsScreenshots, DISABLED_LevelStartMidTutorialAndWin) {
     game->runSeconds(1.5);
     ASSERT_TRUE(game->app().saveScreenshot(kDocs / "level1-start.png"));
   }
-  auto game = drawing("steer-walk-forward.json");  // slides up from 4 s to 6.5 s
-  ASSERT_TRUE(game->runUntil([&] { return stage(*game) == "ActorFall"; }, 12));
-  game->runSeconds(0.8);  // still sliding: the joystick shows, the quest bar has the second step
+  auto game = drawing("win-level1.json");  // walks up from 3 s, pushing the crate
+  ASSERT_TRUE(game->runUntil([&] { return stage(*game) == "ActorMoveBox"; }, 12));
+  game->runSeconds(1.5);  // still walking: the joystick shows, the quest bar has the second step
   ASSERT_TRUE(game->app().saveScreenshot(kDocs / "level1-tutorial.png"));
-  // The end as the level-end tests reach it: the crate goes over the edge.
-  game->world().findObject("Level1/Crate")->transform().setPosition({0, -5, 11});
+  // The end, as the script plays it.
   ASSERT_TRUE(game->runUntil([&] {
     engine::SceneObject* win = game->world().findObject("InGameGUI/WinPopUp");
     return win && win->activeInHierarchy();
-  }, 5));
+  }, 60));
   game->runSeconds(0.6);  // the pop-up's entrance has played
   ASSERT_TRUE(game->app().saveScreenshot(kDocs / "level1-win.png"));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/scene_manager.h"
@@ -11,6 +12,7 @@
 #include "game/composition/flow_control.h"
 #include "game/composition/i_time_control.h"
 #include "game/composition/level_timer.h"
+#include "game/composition/stage_timer.h"
 #include "game/composition/players_manager.h"
 #include "game/data/i_game_data_control.h"
 #include "game/data/player_prefs_data.h"
@@ -140,6 +142,37 @@ TEST_F(FlowTest, SkipNeverShowsAnAdvertisementAndLeavingReturnsToTheMenu) {
   EXPECT_EQ(countContaining(analyticsLines(game->dataDir()), "\"result\":\"leave\""), 1u);
 }
 
+TEST_F(FlowTest, NextLevelAndRestartEachFinishLoadingOnceAndStartFreshTimers) {
+  // The level list wraps around: from its last level the next one is the first level.
+  const std::vector<std::function<void()>> routines = {
+      [&] {
+        data().SetCurrentLevelAsset(data().GetLevelAssetsData().back());
+        flow().RunNextGameStartProcess();
+      },
+      [&] { flow().RunRestartGame(game::LevelTimer{}); },
+  };
+  ASSERT_TRUE(playLevel1());
+  auto& time = engine::ProjectContext::of(game->world())->resolve<game::ITimeControl>();
+  int finished = 0;
+  flow().FinishLoading.subscribe(this, [&] { ++finished; });
+  for (size_t i = 0; i < routines.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "next level" : "restart");
+    game->runSeconds(1);
+    const std::shared_ptr<game::LevelTimer> level = time.GetTimeFromStart();
+    const std::shared_ptr<game::StageTimer> stage = time.GetStageTimeFromStart();
+    ASSERT_GT(level->Timer(), 0.5f);
+    finished = 0;
+    routines[i]();
+    ASSERT_TRUE(playLevel1());
+    EXPECT_EQ(game->world().activeScene()->name(), "Level1");
+    EXPECT_EQ(finished, 1);
+    EXPECT_NE(time.GetTimeFromStart(), level);
+    EXPECT_NE(time.GetStageTimeFromStart(), stage);
+    EXPECT_LT(time.GetTimeFromStart()->Timer(), 0.1f);
+  }
+  flow().FinishLoading.unsubscribe(this);
+}
+
 TEST(FlowFailure, AFailedSaveOnPlayReleasesTheFlowAndIsLogged) {
   GameHarness game;
   game.runFrames(2);
@@ -170,6 +203,20 @@ TEST(EscapeKey, LeavesTheLevelForTheMenu) {
   game.runSeconds(7);
   EXPECT_TRUE(game.log().contains("FlowControl: RunGameOverProcess"));
   EXPECT_EQ(game.loadedScenes(), std::vector<std::string>{"MainMenu"});
+}
+
+}  // namespace
+
+#include "game/services/attribution_sdk.h"
+
+namespace {
+
+TEST(ProjectServices, TheAttributionSdkStartsInsideACopyOfItsTemplate) {
+  testing_support::GameHarness game;
+  auto& sdk = engine::ProjectContext::of(game.world())->resolve<game::AttributionSdk>();
+  EXPECT_TRUE(sdk.Started());
+  EXPECT_EQ(sdk.object().name(), "AttributionSdk(Clone)");
+  EXPECT_EQ(game.log().count("AttributionSdk: started (stand-in, nothing is sent)"), 1u);
 }
 
 }  // namespace

@@ -36,7 +36,11 @@ TEST(LevelComposition, MissingDesignerSettingsAreReportedAsWhatTheyAre) {
       {"binder disabled", [](engine::Json& s) { objectNamed(s, "LevelBinder")["components"][0]["enabled"] = false; },
        "CompositionRoot: the LevelBinder on 'LevelBinder' in level 'Level1' has no level graph (the binder is "
        "disabled); the level has no quest line"},
-      {"no binder", [](engine::Json& s) { objectNamed(s, "LevelBinder")["components"] = engine::Json::array(); },
+      {"no binder",
+       [](engine::Json& s) {
+         objectNamed(s, "LevelBinder")["components"] = engine::Json::array();
+         objectNamed(s, "ReplayBinder")["components"] = engine::Json::array();
+       },
        "CompositionRoot: no active LevelBinder in the loaded scenes; the level has no quest line"},
   };
   for (const Case& c : cases) {

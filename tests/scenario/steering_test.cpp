@@ -1,4 +1,6 @@
-// Steering the puppet in the first level from input scripts, as a player would.
+// Steering the puppet from input scripts, as a player would, in the steering yard: the
+// first level's puppet and services on an open floor with a 2 m platform and a crate
+// (content/Scenes/SteeringYard.json).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,9 +15,12 @@ namespace {
 
 using testing_support::GameHarness;
 
+constexpr const char* kYard = "SteeringYard";
+
 std::unique_ptr<GameHarness> playing(const char* scriptName) {
   GameHarness::Options options;
   options.scriptFile = testing_support::shippedContent() / "Scripts" / scriptName;
+  options.levelScene = kYard;
   return std::make_unique<GameHarness>(options);
 }
 
@@ -93,23 +98,6 @@ TEST(Steering, TheSameScriptAndSeedGiveTheSameRun) {
 
 namespace {
 
-TEST(FirstLevel, CountsItsTwoStagesAndWalkingForwardPassesTheFirst) {
-  auto game = playing("steer-walk-forward.json");  // press at 4 s, slide up (world +z), release at 6.5 s
-  game->runSeconds(3.5);
-  EXPECT_TRUE(game->log().contains("StagesCount: 2"));
-  engine::Json player = game::tracePlayer(game->world());
-  ASSERT_FALSE(player.is_null());
-  EXPECT_EQ(player["stage"], "ActorRunWhileHolding");
-  EXPECT_EQ(player["quest"], "Walk forward");
-  game->runSeconds(5);
-  player = game::tracePlayer(game->world());
-  EXPECT_EQ(player["stage"], "ActorFall");
-  EXPECT_EQ(player["quest"], "Push the crate off the edge");
-  std::ifstream analytics(game->dataDir() / "analytics.jsonl");
-  std::string text((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find(R"({"event":"tutorial","data":{"step_name":"01_movement"}})"), std::string::npos);
-}
-
 }  // namespace
 
 #include "engine/physics/rigidbody.h"
@@ -155,6 +143,7 @@ TEST(KeySteering, AKeyPressSteersThePuppetAsTheSameSlideDoes) {
     const auto file = scripts.write(name, R"([{"at": 0.5, "press": "MainMenu/Canvas/PlayButton"}, )" + steps + "]");
     GameHarness::Options options;
     options.scriptFile = file;
+    options.levelScene = kYard;
     GameHarness game(options);
     game.runSeconds(3.9);
     const engine::Vector3 start = bodyCenter();

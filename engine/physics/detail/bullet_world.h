@@ -61,6 +61,8 @@ struct BulletWorld {
   std::vector<PhysicsEvent> events;
   std::vector<ContactPoint> points;
   Collision collision;  // reused for each contact-enter message
+  // The objects a ray query tests, with where the ray enters each one's box (reused).
+  std::vector<std::pair<btScalar, btCollisionObject*>> rayCandidates;
   bool dispatching = false;
 };
 

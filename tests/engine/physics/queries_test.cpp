@@ -37,6 +37,28 @@ TEST_F(QueriesTest, DownwardRayHitsTheFirstColliderOnTheMask) {
   EXPECT_FALSE(Physics::raycast(world, {0, 10, 0}, {0, 0, 0}, 20));            // no direction
 }
 
+TEST_F(QueriesTest, TheFirstHitIsTheNearestOfAllHitsAmongMovingBodies) {
+  // Boxes made far ones first, and bodies falling fast through the rays' paths.
+  for (int i = 0; i < 6; ++i) staticBox("Step" + std::to_string(i), {0.3f * static_cast<float>(i), 8.0f - static_cast<float>(i), 0}, {1.5f, 0.3f, 1.5f});
+  for (int i = 0; i < 4; ++i) {
+    SceneObject& falling = box("Falling" + std::to_string(i), {0.4f * static_cast<float>(i) - 0.6f, 20.0f + 2.0f * static_cast<float>(i), 0.2f});
+    falling.getComponent<Rigidbody>()->setVelocity({0, -25, 0});
+  }
+  for (int frame = 0; frame < 40; ++frame) {
+    steps(1);
+    for (float x : {-0.7f, -0.2f, 0.0f, 0.45f, 0.9f}) {
+      const Vector3 from{x, 30, 0.1f};
+      const auto first = Physics::raycast(world, from, Vector3::down(), 40);
+      const auto all = Physics::raycastAll(world, from, Vector3::down(), 40);
+      ASSERT_TRUE(first) << frame << " " << x;
+      const auto nearest = std::min_element(all.begin(), all.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+      ASSERT_NE(nearest, all.end());
+      EXPECT_EQ(first->distance, nearest->distance) << frame << " " << x;
+      EXPECT_EQ(first->collider.get(), nearest->collider.get()) << frame << " " << x;
+    }
+  }
+}
+
 TEST_F(QueriesTest, RayReportsTheBodyOfTheCollider) {
   auto hit = Physics::raycast(world, {5, 10, 0}, {0, -1, 0});
   ASSERT_TRUE(hit);

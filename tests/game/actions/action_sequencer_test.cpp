@@ -82,15 +82,22 @@ TEST_F(SequencerTest, TransitionOtherThanDoneIsAFormatError) {
   }
 }
 
-TEST_F(SequencerTest, RootWithoutChildrenDoesNothingEachFrame) {
-  engine::Graph graph = Load("nested.json");
+TEST_F(SequencerTest, AStartedMachineWithoutChildrenTicksIdleEveryFrame) {
+  // Unlike a node without edges (no instance at all), this machine is its parent's
+  // first child: it is started once, then ticked each frame with nothing to run.
+  engine::Graph graph = Load("childless_machine.json");
   auto processor = Start(graph);
   auto* empty = graph.nodeAs<ActorAction>("empty");
-  int starts = 0;
+  ASSERT_NE(empty->ActionRuntimeInstance(), nullptr);
+  int starts = 0, ends = 0;
   empty->OnStartAction.subscribe(this, [&] { ++starts; });
+  empty->OnEndAction.subscribe(this, [&] { ++ends; });
   for (int frame = 0; frame < 3; ++frame) processor->Run();
-  EXPECT_EQ(empty->ActionRuntimeInstance(), nullptr);
-  EXPECT_EQ(starts, 0);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(Instance<ActorAction>(graph, "root")->CurrentAction(), empty->ActionRuntimeInstance());
+  EXPECT_EQ(empty->ActionRuntimeInstance()->CurrentAction(), nullptr);
+  EXPECT_FALSE(log->contains("MakeTransition"));
 }
 
 }  // namespace

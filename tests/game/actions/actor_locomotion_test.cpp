@@ -155,7 +155,7 @@ TEST_F(ActorLocomotionTest, TargetAimAndDeltasWorkOnTheCharacter) {
   locomotion->MoveTo({0, 1, 5});  // from the torso at (0, 1, 0): straight ahead
   ASSERT_EQ(hub.moveVectors.size(), 1u);
   EXPECT_NEAR(hub.moveVectors[0].x, 0, 1e-5f);
-  EXPECT_NEAR(hub.moveVectors[0].y, 0, 1e-5f);  // x and y of the direction, as specified
+  EXPECT_NEAR(hub.moveVectors[0].y, 0, 1e-5f);  // the move vector is the direction's x and y
 }
 
 }  // namespace

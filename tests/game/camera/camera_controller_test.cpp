@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "../puppet/behaviour_test_hub.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -128,6 +131,29 @@ TEST_F(CameraControllerTest, ShakeJittersTheCameraThenRestoresIt) {
   EXPECT_LE(largest, 0.1f);
   Frame(10);  // 0.3 s have passed
   EXPECT_FALSE(controller->isShake);
+  EXPECT_EQ(camera->transform().localPosition(), engine::Vector3(0, 0, 0.5f));
+}
+
+TEST_F(CameraControllerTest, ShakeIsFullForThreeQuartersThenFadesToNothing) {
+  camera->transform().setLocalPosition({0, 0, 0.5f});
+  Frame();
+  controller->CameraJittering();  // its first step runs now, with the last frame's time
+  float elapsed = 0, largestAtFull = 0;
+  int steps = 0, stillSteps = 0;
+  while (controller->isShake && steps < 40) {
+    elapsed += 0.02f;
+    ++steps;
+    const float damping = 1 - std::clamp(4 * elapsed / 0.3f - 3, 0.0f, 1.0f);
+    const engine::Vector3 p = camera->transform().localPosition();
+    const float offset = std::max(std::abs(p.x), std::abs(p.y));
+    EXPECT_LE(offset, 0.1f * damping + 1e-6f) << "step " << steps << " at " << elapsed << " s";
+    if (damping == 1) largestAtFull = std::max(largestAtFull, offset);
+    if (damping == 0) ++stillSteps;
+    Frame();
+  }
+  EXPECT_GE(steps, 15);
+  EXPECT_GT(largestAtFull, 0.06f) << "full strength early on";
+  EXPECT_GE(stillSteps, 1) << "the last step has faded to nothing";
   EXPECT_EQ(camera->transform().localPosition(), engine::Vector3(0, 0, 0.5f));
 }
 

@@ -58,6 +58,16 @@ TEST_F(TimeControlTest, StaticUnfreezeMidwayRestoresAtOnceAndTheFreezeNeverCompl
   EXPECT_EQ(freezed, 0);
 }
 
+TEST_F(TimeControlTest, UnfreezeDuringAFreezeStopsTheFreeze) {
+  control->FreezeTime();
+  Frames(3, 0.1f);
+  control->UnfreezeTime();
+  Frames(20, 0.1f);  // well past where the freeze would have ended
+  EXPECT_FLOAT_EQ(scale(), 1.0f);
+  EXPECT_EQ(unfreezed, 1);
+  EXPECT_EQ(freezed, 0);
+}
+
 TEST_F(TimeControlTest, UnfreezeStartsAtTheFrozenScaleWhateverTheScale) {
   control->FreezeTimeStatic();
   EXPECT_EQ(scale(), 0.0f);

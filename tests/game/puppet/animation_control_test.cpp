@@ -95,6 +95,47 @@ TEST_F(AnimationControlTest, WalkEventsKickTheFeetUnlessTheBodyIsKnockedOut) {
   EXPECT_EQ(left->velocity(), limp);
 }
 
+TEST_F(AnimationControlTest, EachWalkEventPushesItsFeetOrSpineAndNothingWhileStaggered) {
+  struct Push {
+    float forward, up;
+  };
+  struct Case {
+    const char* event;
+    Push left, right;
+    float spineUp;
+  };
+  const Case cases[] = {
+      {"KickLeftLegForward", {1.5f, 2}, {0, 0}, 0},     {"KickRightLegForward", {0, 0}, {1.5f, 2}, 0},
+      {"KickLeftLegUp", {0, 3}, {0, 0}, 0},             {"KickRightLegUp", {0, 0}, {0, 3}, 0},
+      {"KickLeftLegBack", {-0.9f, -1.5f}, {0, 2.5f}, 0}, {"KickRightLegBack", {0, 2.5f}, {-0.9f, -1.5f}, 0},
+      {"PushSpineUp", {0, 0}, {0, 0}, 8.5f},            {"PushSpineUpSlightly", {0, 0}, {0, 0}, 2.5f},
+  };
+  engine::Rigidbody* left = body.leftFoot->getComponent<engine::Rigidbody>();
+  engine::Rigidbody* right = body.rightFoot->getComponent<engine::Rigidbody>();
+  engine::SceneObject* spinePart = body.hips->findDeep("Spine1");
+  ASSERT_NE(spinePart, nullptr);
+  engine::Rigidbody* spine = spinePart->getComponent<engine::Rigidbody>();
+  ASSERT_NE(spine, nullptr);
+  for (const bool staggered : {false, true}) {
+    if (staggered) body.physics->Stagger(2);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.event) + (staggered ? " (staggered)" : ""));
+      const engine::Vector3 l0 = left->velocity(), r0 = right->velocity(), s0 = spine->velocity();
+      skeleton.sendMessage(c.event);
+      const engine::Vector3 l = (left->velocity() - l0) * left->mass();
+      const engine::Vector3 r = (right->velocity() - r0) * right->mass();
+      const engine::Vector3 sp = (spine->velocity() - s0) * spine->mass();
+      const float on = staggered ? 0.0f : 1.0f;
+      EXPECT_NEAR(engine::dot(l, body.Facing()), c.left.forward * on, 1e-3f);
+      EXPECT_NEAR(l.y, c.left.up * on, 1e-3f);
+      EXPECT_NEAR(engine::dot(r, body.Facing()), c.right.forward * on, 1e-3f);
+      EXPECT_NEAR(r.y, c.right.up * on, 1e-3f);
+      EXPECT_NEAR(sp.y, c.spineUp * on, 1e-3f);
+      EXPECT_NEAR(sp.x, 0, 1e-3f);
+    }
+  }
+}
+
 TEST_F(AnimationControlTest, TheBinderKeepsTheSkeletonAtThePelvis) {
   hub.SetBodyCenter({3, 0.92f, -2});  // a teleport moves the binder's object, the pelvis
   scene.RunFrames(1);

@@ -135,6 +135,10 @@ TEST_F(BehaviourRig, DragBehaviourRunsItsChildrenUntilTheDragEnds) {
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(typeid(*back), typeid(ChangeTo));
   EXPECT_EQ(back->reason, "");
+  // Back to the level's intention state, whichever class that name registers.
+  EXPECT_EQ(back->type, TypeKey::Named("AchievemanIntention"));
+  EXPECT_NE(back->type, TypeKey::Of<PuppetDragRelaxed>());
+  EXPECT_NE(back->type, TypeKey::Of<PlayerPuppetDragBehaviour>());
 }
 
 TEST_F(BehaviourRig, AUserDragSwitchesTheTopIntentionToTheDragBehaviourAndItsEndSwitchesBack) {

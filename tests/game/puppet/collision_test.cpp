@@ -126,15 +126,22 @@ class RecordingBody : public engine::Component, public game::IBodyPhysics {
   float knockedOut = 0;
   int staggers = 0;
   engine::Vector3 spinePush{};
+  std::vector<std::string> calls;  // in the order they came
   bool IsKnockedOut() const override { return knockedOut > 0; }
   bool IsStaggered() const override { return false; }
   void PlayMovementState(const std::shared_ptr<game::CharacterMovementState>&) override {}
   void KnockOut(float time) override { knockedOut = std::max(knockedOut, time); }
-  void Stagger(float) override { ++staggers; }
+  void Stagger(float time) override {
+    ++staggers;
+    calls.push_back("Stagger " + std::to_string(static_cast<int>(time)));
+  }
   void GetUp() override { knockedOut = 0; }
   void SetMovementComponents(bool) override {}
   void SetMaintainHeightComponents(bool) override {}
-  void AddForceToSpine(engine::Vector3 force) override { spinePush = force; }
+  void AddForceToSpine(engine::Vector3 force) override {
+    spinePush = force;
+    calls.push_back("AddForceToSpine");
+  }
   void AddForceToHead(engine::Vector3) override {}
   void AddForceToLegs(engine::Vector3) override {}
   void AddDirectionalForceToSpine(engine::Vector3, engine::Vector3) override {}
@@ -185,11 +192,13 @@ class DamagerTest : public ::testing::Test, public CharacterFixture {
   game::CharacterHealth* health = nullptr;
 };
 
-TEST_F(DamagerTest, AFastHitStaggersAndPushesTheSpine) {
+TEST_F(DamagerTest, AFastHitStaggersAndThenOffersTheSpineAPush) {
+  // The health staggers first, then asks for the push; a real body that is staggered
+  // ignores that push (see the puppet scenario's hit test).
   rock(8);
   steps(60);
   EXPECT_EQ(health->health, 2);
-  EXPECT_EQ(body->staggers, 1);
+  EXPECT_EQ(body->calls, (std::vector<std::string>{"Stagger 2", "AddForceToSpine"}));
   EXPECT_NEAR(body->spinePush.x, 0.8f, 0.05f);  // 0.1 x the rock's velocity before the hit
 }
 

@@ -10,7 +10,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/puppet/animation_control.h"
 #include "game/puppet/character_health.h"
+#include "game/puppet/devez_oriz_ragdoll_control.h"
 #include "game/puppet/collision_damager.h"
 #include "game/puppet/hitting_damage.h"
 #include "game/puppet/i_collision_control.h"
@@ -162,6 +164,24 @@ TEST_F(PuppetScenario, AHardHitByACollisionDamagerStaggersIt) {
   EXPECT_GT(LowestHeadOver(3), kStandingHead);
 }
 
+TEST_F(PuppetScenario, ADamageStaggersTheBodyBeforeItsSpinePushSoThePushIsIgnored) {
+  // The real chain: CharacterHealth staggers, then asks for the push, and a staggered
+  // body takes no spine push.
+  scene.RunSeconds(1);
+  auto* health = body.hips->getComponent<game::CharacterHealth>();
+  ASSERT_NE(health, nullptr);
+  engine::SceneObject* spinePart = body.hips->findDeep("Spine1");
+  ASSERT_NE(spinePart, nullptr);
+  engine::Rigidbody* spine = spinePart->getComponent<engine::Rigidbody>();
+  ASSERT_NE(spine, nullptr);
+  ASSERT_FALSE(body.physics->IsStaggered());
+  const engine::Vector3 before = spine->velocity();
+  health->Damage(1, nullptr, engine::Collision{}, {0, 0, -90});
+  EXPECT_TRUE(body.physics->IsStaggered());
+  EXPECT_EQ(health->health, 9);
+  EXPECT_EQ(spine->velocity(), before);
+}
+
 TEST_F(PuppetScenario, HealthAtZeroStartsDyingThenDiesWhenTheDyingClipEnds) {
   std::vector<std::string> events;
   double startedAt = -1, diedAt = -1;
@@ -201,6 +221,34 @@ TEST(PuppetSpawn, KeepsTheSpawnersHeading) {
   scene.RunSeconds(3);
   EXPECT_GT(engine::dot(body.Facing(), {1, 0, 0}), 0.99f);
   EXPECT_GT(body.HeadHeight(), kStandingHead);
+}
+
+// A scene that binds an animation or ragdoll component of its own does not hand that
+// one to its characters: each character's container binds its own.
+TEST(PuppetSpawn, EachCharacterMakesItsOwnBodyComponentsInTheInstallersOrder) {
+  PuppetScene scene(1, [](engine::Container& c) {
+    c.bind<game::IAnimationControl>().to<game::AnimationControl>().fromNewComponentOnNewObject();
+    c.bind<game::IRagdollControl>().to<game::DevezOrizRagdollControl>().fromNewComponentOnNewObject();
+  });
+  game::IAnimationControl* sceneAnimation = &scene.container().resolve<game::IAnimationControl>();
+  game::IRagdollControl* sceneRagdoll = &scene.container().resolve<game::IRagdollControl>();
+  game::PlayerControl& first = scene.Spawn({0, 0, 0});
+  game::PlayerControl& second = scene.Spawn({3, 0, 0});
+  for (game::PlayerControl* hub : {&first, &second}) {
+    ASSERT_TRUE(hub->_animationControl);
+    ASSERT_TRUE(hub->_ragdollControl);
+    EXPECT_NE(hub->_animationControl.get(), sceneAnimation);
+    EXPECT_NE(hub->_ragdollControl.get(), sceneRagdoll);
+  }
+  EXPECT_NE(first._animationControl.get(), second._animationControl.get());
+  EXPECT_NE(first._ragdollControl.get(), second._ragdollControl.get());
+  // Made in the installer's order.
+  engine::SceneObject* controls = first.object().find("Controls");
+  ASSERT_NE(controls, nullptr);
+  std::vector<std::string> names;
+  for (size_t i = 0; i < controls->childCount(); ++i) names.push_back(controls->child(i).name());
+  EXPECT_EQ(names, (std::vector<std::string>{"AttributesControl", "AnimationControl", "ViewControl", "ServiceLocators",
+                                             "DevezOrizRagdollControl", "AttachControl", "InteractionControl"}));
 }
 
 // Two runs of the same inputs on the same seed give bit-identical bodies.

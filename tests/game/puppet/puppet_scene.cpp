@@ -13,7 +13,6 @@
 #include "game/composition/player_mono_installer.h"
 #include "game/composition/player_spawn_actor.h"
 #include "game/composition/players_manager.h"
-#include "game/puppet/puppet_body_installer.h"
 #include "game/puppet/puppet_body_types.h"
 
 namespace puppet_test {
@@ -31,13 +30,10 @@ void LinkContent(const std::filesystem::path& shipped, const std::filesystem::pa
       if (e.path().extension() == ".json") fs::create_symlink(e.path(), into / "Scenes" / e.path().filename());
 }
 
-void InstallCharacter(engine::Container& c) {
-  game::PuppetBodyInstaller::Install(c);
-  game::PlayerMonoInstaller::Install(c);
-}
+void InstallCharacter(engine::Container& c) { game::PlayerMonoInstaller::Install(c); }
 }  // namespace
 
-PuppetScene::PuppetScene(uint64_t seed) {
+PuppetScene::PuppetScene(uint64_t seed, const std::function<void(engine::Container&)>& sceneBindings) {
   game::registerGameTypes();
   game::registerPuppetBodyTypes();
   const std::filesystem::path shipped = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
@@ -65,6 +61,7 @@ PuppetScene::PuppetScene(uint64_t seed) {
   binder.onSpawn([](game::PlayerControl& hub, game::CharacterContainer* source, game::PlayerType type,
                     game::PlayerControl::Factory::Pool&) { hub.OnSpawned(source, type); });
   container_->bind<game::PlayerControl::Factory>().asSingle();
+  if (sceneBindings) sceneBindings(*container_);
   container_->build();
 }
 

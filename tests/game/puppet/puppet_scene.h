@@ -5,10 +5,11 @@
 // shipped one with the test scenes beside the game's), physics and animation installed, and
 // a small DI container with the players registry and the character factory. Characters
 // are spawned through the real hub: the factory's pool makes each hub in its own
-// sub-container (PuppetBodyInstaller + PlayerMonoInstaller), and OnSpawned builds the
+// sub-container (PlayerMonoInstaller), and OnSpawned builds the
 // model from the character description.
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,8 @@ class PuppetScene {
  public:
   static constexpr float kFrameTime = 1.0f / 60.0f;
 
-  explicit PuppetScene(uint64_t seed = 1);
+  // `sceneBindings` adds bindings to the scene container before it is built.
+  explicit PuppetScene(uint64_t seed = 1, const std::function<void(engine::Container&)>& sceneBindings = {});
   ~PuppetScene();
 
   engine::World& world() { return *world_; }

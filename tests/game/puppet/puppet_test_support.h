@@ -2,9 +2,8 @@
 // A small real character scene for the hub tests: a world with physics, a scene
 // container with the players registry and the character factory, a character
 // description "Bob" whose model has two body parts with CollisionBinders, sockets, a
-// bump holder and a height holder, and recording stand-ins for the character
-// components that are not built yet (animation, ragdoll, interaction) bound in the
-// scene container, where the hub's optional lookups find them.
+// bump holder and a height holder, and recording stand-ins for the character's
+// animation, ragdoll and interaction components (in each character's container).
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "engine/di/container.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
+#include "game/composition/player_mono_installer.h"
 #include "game/composition/players_manager.h"
 #include "game/objects/i_carriable.h"
 #include "game/objects/i_pickable.h"
@@ -199,16 +199,35 @@ inline CharacterFixture::CharacterFixture() : world(detail::settings()), physics
   scene->setScene(world.activeScene());
   scene->setName("scene");
   scene->bind<game::PlayersManager>().fromNewComponentOnNewObject();
-  game::PlayerControl::Factory::Bind(*scene, 0, true);
-  scene->bind<game::IAnimationControl>().to<RecordingAnimation>().fromNewComponentOnNewObject();
-  scene->bind<game::IRagdollControl>().to<RecordingRagdoll>().fromNewComponentOnNewObject();
-  scene->bind<game::IInteractionControl>().to<RecordingInteraction>().fromNewComponentOnNewObject();
+  // Each character gets its own recording animation, ragdoll and interaction in its
+  // container, as it gets the real ones; the pointers are the last character's.
+  game::PlayerMonoInstaller::Body body;
+  body.animation = [this](engine::Container& c) {
+    c.bind<game::IAnimationControl>().to<RecordingAnimation>().fromMethod([this](engine::Container& cc) {
+      auto& made = cc.addComponentInjected<RecordingAnimation>(cc.createObject("RecordingAnimation", "Controls"));
+      made.journal = &journal;
+      animation = &made;
+      return &made;
+    });
+  };
+  body.ragdoll = [this](engine::Container& c) {
+    c.bind<game::IRagdollControl>().to<RecordingRagdoll>().fromMethod([this](engine::Container& cc) {
+      auto& made = cc.addComponentInjected<RecordingRagdoll>(cc.createObject("RecordingRagdoll", "Controls"));
+      made.journal = &journal;
+      ragdoll = &made;
+      return &made;
+    });
+  };
+  body.interaction = [this](engine::Container& c) {
+    c.bind<game::IInteractionControl>().to<RecordingInteraction>().fromMethod([this](engine::Container& cc) {
+      auto& made = cc.addComponentInjected<RecordingInteraction>(cc.createObject("RecordingInteraction", "Controls"));
+      interaction = &made;
+      return &made;
+    });
+  };
+  game::PlayerControl::Factory::Bind(*scene, 0, true,
+                                     [body](engine::Container& c) { game::PlayerMonoInstaller::Install(c, body); });
   scene->build();
-  animation = dynamic_cast<RecordingAnimation*>(&scene->resolve<game::IAnimationControl>());
-  ragdoll = dynamic_cast<RecordingRagdoll*>(&scene->resolve<game::IRagdollControl>());
-  interaction = dynamic_cast<RecordingInteraction*>(&scene->resolve<game::IInteractionControl>());
-  animation->journal = &journal;
-  ragdoll->journal = &journal;
   players = &scene->resolve<game::PlayersManager>();
   factory = &scene->resolve<game::PlayerControl::Factory>();
 

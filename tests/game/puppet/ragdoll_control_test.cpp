@@ -1,12 +1,16 @@
-// The bound ragdoll component on the real puppet: simulated or kinematic bodies,
-// dying limp, impulses by muscle group, and the draggable flag.
+// The ragdoll components on the real puppet: simulated or kinematic bodies, dying limp,
+// impulses by muscle group (at once for the bound one, at the end of the frame for the
+// other), and the draggable flag.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/core/log.h"
 #include "game/puppet/devez_oriz_ragdoll_control.h"
+#include "game/puppet/ragdoll_control.h"
+#include "game/util/not_implemented_error.h"
 #include "game/puppet/ragdoll_impulse_data.h"
 #include "game/puppet/ragdoll_muscle_group.h"
 #include "game/puppet/ragdoll_model.h"
@@ -70,6 +74,46 @@ TEST_F(RagdollControlTest, TheDraggableSwitchIsAFlag) {
   EXPECT_TRUE(ragdoll.IsDraggable());
   hub.SetDraggable(false);
   EXPECT_FALSE(ragdoll.IsDraggable());
+}
+
+// The other ragdoll component on the same real puppet.
+class PuppetRagdollControlTest : public RagdollControlTest {
+ protected:
+  PuppetRagdollControlTest() {
+    other._playerControl = &hub;
+    other._collisionControl = hub._collisionControl.get();
+    other.SetModel(*body.model);
+  }
+  game::RagdollControl& other = hub.object().addComponent<game::RagdollControl>();
+  engine::ScopedLogCapture log;
+};
+
+TEST_F(PuppetRagdollControlTest, StartDyingWritesItAndKillsThePuppet) {
+  EXPECT_EQ(other.muscles.size(), 16u);
+  other.StartDying(&hub);
+  EXPECT_EQ(log->count("StartDying"), 1u);
+  scene.RunSeconds(3);
+  EXPECT_TRUE(body.physics->IsKnockedOut());
+  EXPECT_LT(body.HeadHeight(), 0.8f);
+  EXPECT_THROW(other.SetRagdollEnable(false), game::NotImplementedError);
+  EXPECT_THROW(other.SetDraggable(false), game::NotImplementedError);
+}
+
+TEST_F(PuppetRagdollControlTest, AnImpulseReachesTheGroupsMusclesAtTheEndOfTheFrame) {
+  engine::SceneObject* handPart = body.hips->findDeep("RightArmHand");
+  ASSERT_NE(handPart, nullptr);
+  engine::Rigidbody* hand = handPart->getComponent<engine::Rigidbody>();
+  engine::Rigidbody* foot = body.rightFoot->getComponent<engine::Rigidbody>();
+  ASSERT_NE(hand, nullptr);
+  scene.RunSeconds(1);  // standing still
+  const engine::Vector3 handBefore = hand->velocity();
+  other.ReceiveRagdollImpulse(game::RagdollImpulseData({1, 0, 0}, static_cast<int32_t>(game::RagdollMuscleGroup::Hand), 2));
+  EXPECT_EQ(log->count("ReceiveRagdollImpulse"), 1u);
+  EXPECT_EQ(hand->velocity(), handBefore) << "not before the end of the frame";
+  // Pushed after the frame's physics, so the whole impulse shows when the frame is over.
+  scene.RunFrames(1);
+  EXPECT_NEAR(hand->velocity().x * hand->mass(), 6, 1.0f) << "direction * force * 3";
+  EXPECT_LT(std::abs(foot->velocity().x), 0.2f);
 }
 
 }  // namespace

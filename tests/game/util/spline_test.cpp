@@ -72,6 +72,20 @@ TEST_F(SplineTest, CurvePassesThroughEveryKnot) {
   }
 }
 
+TEST_F(SplineTest, TheTangentIsTheCurvesDerivative) {
+  CatmullRomSpline spline(holder);
+  const Vector3 p0 = knots[3], p1 = knots[0], p2 = knots[1], p3 = knots[2];
+  const float h = 1e-3f;
+  for (const float t : {0.0f, 0.2f, 0.5f, 0.8f, 0.95f}) {
+    SCOPED_TRACE(t);
+    const Vector3 slope = (spline.GetWorldPosition(t + h, p0, p1, p2, p3) - spline.GetWorldPosition(t - h, p0, p1, p2, p3)) *
+                          (1.0f / (2 * h));
+    expectNear(spline.GetTangent(t, p0, p1, p2, p3), slope, 2e-3f);
+  }
+  // The parameter is taken modulo 1: a whole segment further is the same tangent.
+  expectNear(spline.GetTangent(1.5f, p0, p1, p2, p3), spline.GetTangent(0.5f, p0, p1, p2, p3));
+}
+
 TEST_F(SplineTest, FrameIsOrthonormalWithTheNormalInTheGroundPlane) {
   CatmullRomSpline spline(holder);
   const SplinePoint p = spline.GetPoint(2, 0.4f);

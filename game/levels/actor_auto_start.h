@@ -1,0 +1,12 @@
+#pragma once
+// A general step that holds its place and never finishes (see HoldingStep).
+#include "game/levels/holding_step.h"
+
+namespace game {
+
+class ActorAutoStart : public HoldingStep<ActorAutoStart> {
+ public:
+  std::string name() const override { return "ActorAutoStart"; }
+};
+
+}  // namespace game

@@ -1,0 +1,158 @@
+// The first level played through from the menu by its shipped scripts, as a person
+// would: the tutorial on an empty data folder, and the replay once the tutorial is
+// passed. Each run is checked for what the player sees (quest lines, pop-ups) and what
+// is written (analytics lines, saved player data), at several frame times and seeds.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "engine/core/json.h"
+#include "harness/game_harness.h"
+#include "harness/temp_dir.h"
+
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::TempDir;
+
+std::vector<engine::Json> jsonLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<engine::Json> out;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(engine::Json::parse(line));
+  return out;
+}
+
+engine::Json savedPlayer(const std::filesystem::path& dataDir) {
+  return engine::Json::parse(std::ifstream(dataDir / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+}
+
+bool visible(const engine::Json& frame, const std::string& name) {
+  for (const engine::Json& v : frame["ui"]["visible"])
+    if (v == name) return true;
+  return false;
+}
+
+// What one run showed and wrote.
+struct RunResult {
+  std::vector<engine::Json> analytics;
+  engine::Json player;
+  std::vector<std::string> quests;  // the trace's quest lines, in order
+  double winShownAt = -1;
+  double nextAt = -1;  // the next level was asked for (the loading screen came back)
+  bool questBarShown = false;
+  size_t leftWithoutTransition = 0;
+  std::string failure;
+};
+
+RunResult play(const char* script, float frameTime, uint64_t seed, bool tutorialPassed) {
+  TempDir traces("marionette-trace");
+  GameHarness::Options options;
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / script;
+  options.frameTime = frameTime;
+  options.seed = seed;
+  options.traceFile = traces.path() / "trace.jsonl";
+  if (tutorialPassed) {
+    options.levelId = "Level1";
+    options.prepareData = [](const std::filesystem::path& dataDir) {
+      const auto file = dataDir / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json";
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file) << R"({"currentLevel": "Temple", "firstLaunch": 0, "vibration": 1, "sound": 1, "tutorialPassed": 1,
+                             "currency": 120, "level_number": 2, "level_loop": 1, "level_count": 3, "stage_count": 0})";
+    };
+  }
+  RunResult run;
+  {
+    auto game = std::make_unique<GameHarness>(options);
+    game->runSeconds(66);
+    run.analytics = jsonLines(game->dataDir() / "analytics.jsonl");
+    run.player = savedPlayer(game->dataDir());
+    run.leftWithoutTransition = game->log().count("LeftWithoutTransition");
+    for (const auto& entry : game->log().entries())
+      if (entry.level == engine::LogLevel::Error && entry.text.find("'Temple'") == std::string::npos) run.failure += entry.text + "\n";
+  }
+  std::string lastQuest;
+  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
+    const double time = frame["time"].get<double>();
+    const engine::Json& player = frame["player"];
+    if (player.is_object() && player["quest"].is_string() && player["quest"] != lastQuest) {
+      lastQuest = player["quest"].get<std::string>();
+      run.quests.push_back(lastQuest);
+    }
+    if (visible(frame, "QuestBar")) run.questBarShown = true;
+    if (run.winShownAt < 0 && visible(frame, "WinPopUp")) run.winShownAt = time;
+    if (run.winShownAt >= 0 && run.nextAt < 0 && visible(frame, "LoadingCanvas") && !visible(frame, "WinPopUp"))
+      run.nextAt = time;
+  }
+  return run;
+}
+
+std::vector<std::string> tutorialSteps(const RunResult& run) {
+  std::vector<std::string> steps;
+  for (const engine::Json& line : run.analytics)
+    if (line["event"] == "tutorial") steps.push_back(line["data"]["step_name"].get<std::string>());
+  return steps;
+}
+
+const engine::Json* levelFinish(const RunResult& run) {
+  for (const engine::Json& line : run.analytics)
+    if (line["event"] == "level_finish") return &line;
+  return nullptr;
+}
+
+struct Timing {
+  float frameTime;
+  uint64_t seed;
+};
+
+class TutorialRun : public ::testing::TestWithParam<Timing> {};
+
+TEST_P(TutorialRun, TheTutorialScriptWinsFromTheMenuAndMovesOnToTheSecondLevel) {
+  const RunResult run = play("win-level1.json", GetParam().frameTime, GetParam().seed, false);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(tutorialSteps(run), (std::vector<std::string>{"01_movement", "02_drag", "03_hint"}));
+  const engine::Json* finish = levelFinish(run);
+  ASSERT_NE(finish, nullptr) << "the level was not won";
+  EXPECT_EQ((*finish)["data"]["result"], "win");
+  EXPECT_EQ((*finish)["data"]["progress"], 100);
+  const std::string name = (*finish)["data"]["level_name"].get<std::string>();
+  EXPECT_EQ(name.substr(name.size() - 7), "_Level1");
+  EXPECT_EQ(run.player["currentLevel"], "Temple") << "the second level of the list";
+  EXPECT_EQ(run.player["level_number"], 2);
+  EXPECT_EQ(run.player["tutorialPassed"], 1);
+  EXPECT_EQ(run.player["currency"], 50);
+  EXPECT_EQ(run.quests, (std::vector<std::string>{"Hold and slide your finger up to walk", "Push the crate onto the green plate",
+                                                  "The gate opens: push the crate into the pit", "No way across? Press HINT",
+                                                  "Cross the bridge, pull the lever and push the door open"}));
+  EXPECT_TRUE(run.questBarShown);
+  ASSERT_GT(run.winShownAt, 0);
+  // Next is pressed at 58 s; the flow moves on 3.5 s later.
+  EXPECT_NEAR(run.nextAt, 61.5, 0.2);
+  // A finished sequence is quiet: no "LeftWithoutTransition" line every frame after the win.
+  EXPECT_LT(run.leftWithoutTransition, 20u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, TutorialRun,
+                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
+                                           Timing{1.0f / 60, 7}));
+
+class ReplayRun : public ::testing::TestWithParam<Timing> {};
+
+TEST_P(ReplayRun, TheReplayScriptWinsThroughTheSecondBinder) {
+  const RunResult run = play("win-level1-replay.json", GetParam().frameTime, GetParam().seed, true);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_TRUE(tutorialSteps(run).empty()) << "no tutorial events once the tutorial is passed";
+  const engine::Json* finish = levelFinish(run);
+  ASSERT_NE(finish, nullptr) << "the level was not won";
+  EXPECT_EQ((*finish)["data"]["result"], "win");
+  EXPECT_EQ((*finish)["data"]["progress"], 100);
+  EXPECT_EQ(run.quests, (std::vector<std::string>{"Push the crate onto the green plate", "Push the crate into the pit",
+                                                  "Cross the bridge, pull the lever and push the door open"}));
+  EXPECT_EQ(run.player["currency"], 170);
+  EXPECT_EQ(run.player["currentLevel"], "Temple");
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, ReplayRun, ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 3}));
+
+}  // namespace
