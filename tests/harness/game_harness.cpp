@@ -22,7 +22,6 @@ GameHarness::GameHarness(Options options) {
   o.seed = options.seed;
   o.ads = options.ads;
   o.scriptFile = options.scriptFile;
-  o.levelId = options.levelId;
   o.screenshotFile = options.screenshotFile;
   o.levelId = options.levelId;
   o.traceFile = options.traceFile;

@@ -27,8 +27,6 @@ class GameHarness {
     uint64_t seed = 1;
     std::string ads = "watched";
     std::filesystem::path scriptFile;
-    // Non-empty: Play starts this level (--level).
-    std::string levelId;
     // When set, the game opens an offscreen surface; each screenshot draws the current frame.
     std::filesystem::path screenshotFile;
     // Play starts the level with this id (as --level does).
