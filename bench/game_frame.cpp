@@ -12,7 +12,9 @@
 // scene.
 //
 //   ./bench_game_frame  -> BM_GameFrame/N: the frame time (microseconds); counters
-//                          bare_us (the bare step) and ratio (frame / bare step).
+//                          bare_us (the bare step, microseconds), ratio (frame / bare
+//                          step), and the contact manifolds and broadphase pairs of
+//                          both worlds (equal, give or take one: the same scene).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -249,10 +251,11 @@ void BM_GameFrame(benchmark::State& state) {
     state.SetIterationTime(frame);
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["m_bare"] = bare.Manifolds();
-  state.counters["m_game"] = static_cast<btDiscreteDynamicsWorld&>(level.Bullet()).getDispatcher()->getNumManifolds();
-  state.counters["p_bare"] = bare.Pairs();
-  state.counters["p_game"] = level.Bullet().getPairCache()->getNumOverlappingPairs();
+  // Both worlds hold the same contacts: the bare step does the same work.
+  state.counters["manifolds_bare"] = bare.Manifolds();
+  state.counters["manifolds_game"] = level.Bullet().getDispatcher()->getNumManifolds();
+  state.counters["pairs_bare"] = bare.Pairs();
+  state.counters["pairs_game"] = level.Bullet().getPairCache()->getNumOverlappingPairs();
   state.counters["bare_us"] = bareSeconds / n * 1e6;
   state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
 }

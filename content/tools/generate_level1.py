@@ -109,10 +109,10 @@ def scene():
         {"name": "BoxTrigger", "position": [0, 0, 5.5],
          "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.6, 1, 1.0]}],
          "children": [block("PlateTop", [0, 0.02, 0], [1.5, 0.04, 1.0], PLATE, collider=False)]},
-        # The gate: its animator (off until the pit step starts) lifts the bars.
+        # The gate: its animator (off until the pit step starts) lowers the bars into the floor.
         {"name": "Gates", "position": [0, 0, 8],
          "components": [{"type": "Animator", "enabled": False, "controller": "Animation/Level1/Gates.json"}],
-         "children": [block("Bars", [0, 1.25, 0], [2 * HALF_WIDTH, 2.5, 0.3], METAL,
+         "children": [block("Bars", [0, 1.25, 0], [2 * HALF_WIDTH + 0.1, 2.5, 0.3], METAL,
                             extra=[{"type": "Rigidbody", "isKinematic": True}])]},
         # The bridge lies across the pit until it turns to (0, 180, 0); its end pieces
         # close the lips while it lies across, its side rails keep the puppet on it.
@@ -157,7 +157,7 @@ def scene():
         {"name": "TutorialCanvas", "layer": "UI",
          "components": [{"type": "Canvas", "sortingOrder": 8, "referenceResolution": [1280, 720]}],
          "children": [{"name": "Note", "components": [
-             {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, -120],
+             {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, -215],
               "sizeDelta": [700, 40]},
              {"type": "Text", "text": "TUTORIAL: HOLD AND SLIDE TO WALK, PRESS HINT WHEN STUCK", "fontSize": 22,
               "color": "#1D2D44"}]}]},
@@ -183,7 +183,7 @@ def graph(steps, parameters):
     nodes += [
         {"id": "camera_root", "type": "ActionsStateMachine", "computeOrder": 0},
         {"id": "camera", "type": "ActorCameraSettings",
-         "fields": {"cameraRotation": [0, 0, 0], "cameraDistance": 8.5, "trackedObjectOffset": [0, 1, 1.5]}},
+         "fields": {"cameraRotation": [0, 0, 0], "cameraDistance": 9, "trackedObjectOffset": [0, 1, -0.8]}},
         {"id": "safety_root", "type": "ActionsStateMachine", "computeOrder": 0},
         {"id": "respawn", "type": "ActorFallAndRespawn"},
         {"id": "quest", "type": "ActionsStateMachine", "computeOrder": 0},

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the interface pictures of the menus (map chips, progress bar units, settings
-switches, achievement icons, the check box tick, the like icon, button icons) as PNG
+switches, achievement icons, the like icon, button icons) as PNG
 files under content/Textures/UI/.
 
 Every picture is a few flat shapes described below in PICTURES; each pixel is sampled
@@ -200,10 +200,7 @@ PICTURES = {
     "sound_off": (128, chip(GREY, [(speaker(0.42, 0.48, 0.6), hex_colour("D0D3D8")), (cross(0.7, 0.48, 0.1, 0.06), RED)])),
     "vibro_on": (128, chip(GREEN, [(phone(0.5, 0.48, 0.6), WHITE), (buzz(0.5, 0.48, 0.6), WHITE)])),
     "vibro_off": (128, chip(GREY, [(phone(0.5, 0.48, 0.6), hex_colour("D0D3D8")), (cross(0.72, 0.7, 0.09, 0.06), RED)])),
-    # Quest bar check box and like burst.
-    "check_box": (64, [(rounded_rect(0.08, 0.08, 0.92, 0.92, 0.18), WHITE),
-                       (rounded_rect(0.18, 0.18, 0.82, 0.82, 0.1), hex_colour("2B3A55"))]),
-    "tick": (64, [(tick(0.16), hex_colour("6BE27A"))]),
+    # The quest bar's like burst.
     "like": (64, [(heart(0.5, 0.42, 0.36), hex_colour("FF5C7A"))]),
     # Menu button icons.
     "icon_map": (96, [(folded_map(), WHITE)]),

@@ -66,8 +66,9 @@ uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform float uFog;
 
-// How much of the main light reaches this point: 0 in shadow, 1 in full light, with a
-// 3 x 3 filtered edge.
+// How much of the main light reaches this point: 0 in shadow, 1 in full light. Four
+// taps half a texel apart, each filtered by the hardware over 2 x 2 texels, soften the
+// edge.
 float mainLightReach(vec3 n, vec3 toLight) {
   if (uShadowed == 0) return 1.0;
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
@@ -75,9 +76,9 @@ float mainLightReach(vec3 n, vec3 toLight) {
   float slope = 1.0 - clamp(dot(n, toLight), 0.0, 1.0);
   float bias = 0.0008 + 0.0025 * slope;
   float lit = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y) lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
-  return lit / 9.0;
+  for (int x = 0; x < 2; ++x)
+    for (int y = 0; y < 2; ++y) lit += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * uShadowTexel, p.z - bias));
+  return lit * 0.25;
 }
 
 vec3 albedo() {

@@ -97,7 +97,7 @@ class GlRenderer {
   GpuMesh* upload(const std::shared_ptr<Mesh>& mesh);
   void flushFlat(const Matrix4x4& mvp, GLenum mode, GLuint texture = 0, FlatTexture sampling = FlatTexture::kNone);
 
-  static constexpr int kShadowMapSize = 2048;
+  static constexpr int kShadowMapSize = 1024;  // 3.5 cm texels: enough for a puppet's limbs
   static constexpr float kShadowRadius = 18.0f;  // metres around the camera's focus
 
   GlProgram lit_;

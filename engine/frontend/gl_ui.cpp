@@ -205,15 +205,27 @@ void GlRenderer::drawGraphic(Graphic& graphic, Canvas& canvas) {
     float top = hi.y;
     if (row == 1) top = rect.center().y + blockHeight * 0.5f;
     if (row == 2) top = lo.y + blockHeight;
-    // A soft shadow below and to the right keeps light text readable on light ground;
-    // dark text needs little of it.
+    // Light text gets a soft shadow below and to the right, dark text a faint light
+    // halo around it, so either reads on busy ground behind it.
     const float drop = std::max(1.0f, size * 0.05f);
     const float lightness = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b;
-    const Color shadow{0, 0, 0, color.a * 0.5f * lightness};
+    struct Pass {
+      Vector2 offset;
+      Color tint;
+    };
+    std::vector<Pass> passes;
+    if (lightness >= 0.5f) {
+      passes.push_back({{drop, -drop}, {0, 0, 0, color.a * 0.5f * lightness}});
+    } else {
+      const float halo = std::max(1.0f, size * 0.04f);
+      const Color light{1, 1, 1, color.a * 0.35f * (1.0f - lightness)};
+      for (Vector2 d : {Vector2{halo, 0}, Vector2{-halo, 0}, Vector2{0, halo}, Vector2{0, -halo}}) passes.push_back({d, light});
+    }
+    passes.push_back({{}, color});
     std::vector<GlyphQuad> quads;
-    for (int pass = 0; pass < 2; ++pass) {
-      const Vector2 offset = pass == 0 ? Vector2{drop, -drop} : Vector2{};
-      const Color tint = pass == 0 ? shadow : color;
+    for (const Pass& pass : passes) {
+      const Vector2 offset = pass.offset;
+      const Color tint = pass.tint;
       for (size_t i = 0; i < lines.size(); ++i) {
         const float baseline = top - font_.ascent(size) - lineHeight * static_cast<float>(i) + offset.y;
         const float w = font_.lineWidth(lines[i], size);

@@ -19,6 +19,8 @@
 #include "game/objects/rope.h"
 #include "game/objects/zombie_level_attachable.h"
 #include "game/objects/hint_control.h"
+#include "game/objects/hint_popup.h"
+#include "game/objects/hintable.h"
 #include "game/objects/quest_control.h"
 #include "game/objects/ui_hint_bar_control.h"
 #include "game/objects/ignore_all_colliders_on_objects.h"
@@ -43,6 +45,8 @@ void registerObjectTypes() {
   registry.add<AttachToObject, engine::Component>("AttachToObject");
   registry.add<Attachable, engine::Component>("Attachable");
   registry.add<HintControl, engine::Component>("HintControl");
+  registry.add<Hintable, engine::Component>("Hintable");
+  registry.add<HintPopup, engine::Component>("HintPopup");
   registry.add<BoxScript, engine::Component>("BoxScript");
   registry.add<CarAccident, engine::Component>("CarAccident");
   registry.add<CollisionCounter, engine::Component>("CollisionCounter");

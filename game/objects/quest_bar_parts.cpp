@@ -6,29 +6,19 @@
 namespace game {
 
 void QuestBarParts::ResetCheckBox() const {
-  if (engine::Image* tick = _uiCheckBox.get()) tick->fillAmount = 0;
+  if (_uiCheckBox) _uiCheckBox->Reset();
 }
 
 void QuestBarParts::SetCheckBoxDone() const {
-  engine::Image* tick = _uiCheckBox.get();
-  if (!tick) return;
-  tick->fillAmount = 0;
-  engine::Ref<engine::Image> ref(tick);
-  engine::tween::to<float>([ref] { return ref ? ref->fillAmount : 1.0f; },
-                           [ref](float v) {
-                             if (engine::Image* image = ref.get()) image->fillAmount = v;
-                           },
-                           1.0f, 0.3f)
-      .setEase(engine::Ease::Linear)
-      .setLink(ref);
+  if (_uiCheckBox) _uiCheckBox->SetDone();
 }
 
 void QuestBarParts::ResetLike() const {
-  if (engine::SceneObject* like = _likeFXComposition.get()) like->setActive(false);
+  if (_likeFXComposition) _likeFXComposition->Reset();
 }
 
 void QuestBarParts::RunLike() const {
-  if (engine::SceneObject* like = _likeFXComposition.get()) like->setActive(true);
+  if (_likeFXComposition) _likeFXComposition->RunFX();
 }
 
 engine::Tween QuestBarParts::Slide(float height, float seconds, engine::Ease ease) const {

@@ -7,13 +7,15 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/ui_check_box.h"
+#include "game/ui/ui_like_fx_composition.h"
 
 namespace game {
 
 struct QuestBarParts {
   engine::Ref<engine::RectTransform> _hintPlate;
-  engine::Ref<engine::Image> _uiCheckBox;  // the tick: fill 0 (open) to 1 (done)
-  engine::Ref<engine::SceneObject> _likeFXComposition;
+  engine::Ref<UICheckBox> _uiCheckBox;
+  engine::Ref<UILikeFXComposition> _likeFXComposition;
   engine::Ref<engine::Text> _text;
   engine::Ref<engine::Image> _image;
   engine::Ref<engine::SceneObject> _tutorial;
@@ -21,7 +23,7 @@ struct QuestBarParts {
   // The check box: an empty tick, or the tick filling in over 0.3 s.
   void ResetCheckBox() const;
   void SetCheckBoxDone() const;
-  // The burst: hidden, or shown.
+  // The burst: its icons at rest, or a burst from the first icon.
   void ResetLike() const;
   void RunLike() const;
   // A slide of the plate's anchored height, paused until played.

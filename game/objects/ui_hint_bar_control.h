@@ -5,7 +5,8 @@
 // one after the other. Disabling the bar drops the queue.
 //
 //   {"type": "UIHintBarControl", "_hintPlate": {"ref": "InGameHUD/QuestBar", "component": "RectTransform"},
-//    "_uiCheckBox": {... "component": "Image"}, "_likeFXComposition": {...}, "_text": ..., "_image": ...,
+//    "_uiCheckBox": {... "component": "UICheckBox"}, "_likeFXComposition": {... "component": "UILikeFXComposition"},
+//    "_text": ..., "_image": ...,
 //    "_tutorial": {...}}
 #include <deque>
 #include <memory>
@@ -22,8 +23,8 @@ class UIHintBarControl : public engine::Component {
  public:
   QuestControl* _questControl = nullptr;
   engine::Ref<engine::RectTransform> _hintPlate;
-  engine::Ref<engine::Image> _uiCheckBox;
-  engine::Ref<engine::SceneObject> _likeFXComposition;
+  engine::Ref<UICheckBox> _uiCheckBox;
+  engine::Ref<UILikeFXComposition> _likeFXComposition;
   engine::Ref<engine::Text> _text;
   engine::Ref<engine::Image> _image;
   engine::Ref<engine::SceneObject> _tutorial;

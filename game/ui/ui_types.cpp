@@ -10,6 +10,8 @@
 #include "game/ui/achivmnet_window.h"
 #include "game/ui/chip_controller.h"
 #include "game/ui/coins_manager.h"
+#include "game/ui/currency_count.h"
+#include "game/ui/move_loading_bg.h"
 #include "game/ui/escape_to_menu.h"
 #include "game/ui/in_game_gui_control.h"
 #include "game/ui/loading_screen_ui.h"
@@ -41,6 +43,8 @@ void registerGameUITypes() {
   r.add<UIReviveTimer, engine::Component>("UIReviveTimer");
   r.add<PauseScreenControl, engine::Component>("PauseScreenControl");
   r.add<CoinsManager, engine::Component>("CoinsManager");
+  r.add<CurrencyCount, engine::Component>("CurrencyCount");
+  r.add<MoveLoadingBG, engine::Component>("MoveLoadingBG");
   r.add<UIProgressBarUnit, engine::Component>("UIProgressBarUnit");
   r.add<UIProgressBarLine, engine::Component>("UIProgressBarLine");
   r.add<UIProgressBarControl, engine::Component>("UIProgressBarControl");

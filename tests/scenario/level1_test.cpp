@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <cmath>
 #include <map>
 
 #include "engine/core/json.h"
@@ -42,6 +43,8 @@ struct RunResult {
   double winShownAt = -1;
   double nextAt = -1;  // the next level was asked for (the loading screen came back)
   bool questBarShown = false;
+  // How far the body centre moved from the win pop-up to 55 s, while W is still held.
+  float movedAfterWin = -1;
   size_t leftWithoutTransition = 0;
   std::string failure;
 };
@@ -73,6 +76,7 @@ RunResult play(const char* script, float frameTime, uint64_t seed, bool tutorial
       if (entry.level == engine::LogLevel::Error && entry.text.find("'Temple'") == std::string::npos) run.failure += entry.text + "\n";
   }
   std::string lastQuest;
+  engine::Json atWin;
   for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
     const double time = frame["time"].get<double>();
     const engine::Json& player = frame["player"];
@@ -81,7 +85,16 @@ RunResult play(const char* script, float frameTime, uint64_t seed, bool tutorial
       run.quests.push_back(lastQuest);
     }
     if (visible(frame, "QuestBar")) run.questBarShown = true;
-    if (run.winShownAt < 0 && visible(frame, "WinPopUp")) run.winShownAt = time;
+    if (run.winShownAt < 0 && visible(frame, "WinPopUp")) {
+      run.winShownAt = time;
+      atWin = player["body_center"];
+    }
+    if (run.winShownAt >= 0 && run.movedAfterWin < 0 && time >= 55 && player.is_object()) {
+      const engine::Json& now = player["body_center"];
+      float d = 0;
+      for (int i = 0; i < 3; ++i) d += (now[i].get<float>() - atWin[i].get<float>()) * (now[i].get<float>() - atWin[i].get<float>());
+      run.movedAfterWin = std::sqrt(d);
+    }
     if (run.winShownAt >= 0 && run.nextAt < 0 && visible(frame, "LoadingCanvas") && !visible(frame, "WinPopUp"))
       run.nextAt = time;
   }
@@ -127,6 +140,8 @@ TEST_P(TutorialRun, TheTutorialScriptWinsFromTheMenuAndMovesOnToTheSecondLevel) 
                                                   "Cross the bridge, pull the lever and push the door open"}));
   EXPECT_TRUE(run.questBarShown);
   ASSERT_GT(run.winShownAt, 0);
+  ASSERT_GE(run.movedAfterWin, 0);
+  EXPECT_LT(run.movedAfterWin, 0.3f) << "the finished level no longer follows the steering";
   // Next is pressed at 58 s; the flow moves on 3.5 s later.
   EXPECT_NEAR(run.nextAt, 61.5, 0.2);
   // A finished sequence is quiet: no "LeftWithoutTransition" line every frame after the win.

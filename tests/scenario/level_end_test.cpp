@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/di/container.h"
 #include "engine/di/project_context.h"
+#include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
@@ -18,6 +19,8 @@
 #include "game/combat/combat_controller.h"
 #include "game/composition/flow_control.h"
 #include "game/composition/players_manager.h"
+#include "game/puppet/i_body_physics.h"
+#include "game/puppet/player_control.h"
 #include "game/data/i_game_data_control.h"
 #include "game/data/player_prefs_data.h"
 #include "game/objects/hide_quest_action.h"
@@ -204,6 +207,65 @@ TEST_F(InGameInterface, QuestMessagesQueueAndPlayInOrderHideHideShow) {
   EXPECT_TRUE(bar._questActionsQueue.empty());
   EXPECT_EQ(bar._text->text, "C");
   EXPECT_FLOAT_EQ(bar._hintPlate->anchoredPosition.y, game::QuestAction::singleTextPos) << "a text alone rests at 80";
+}
+
+TEST_F(InGameInterface, ABodyThatFallsOffTheWorldIsCaughtAndStandsAgainAtTheRespawnPoint) {
+  Start();
+  game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+  puppet->SetBodyCenter({0, -6, 30});  // below the level, beside the exit
+  const engine::Vector3 respawn = game->world().findObject("Level1/RespawnPoint")->transform().position();
+  ASSERT_TRUE(game->runUntil([&] { return engine::distance(puppet->GetBodyCenter(), respawn) < 1.0f; }, 5));
+  game->runSeconds(1.0);
+  EXPECT_LT(engine::distance(puppet->GetBodyCenter(), respawn), 1.5f) << "it stays on the floor";
+  EXPECT_GT(puppet->GetBodyCenter().y, 0.5f);
+  auto* hub = dynamic_cast<game::PlayerControl*>(puppet);
+  ASSERT_NE(hub, nullptr);
+  EXPECT_FALSE(hub->devezOrizPhysics->IsKnockedOut()) << "stood up, not lying limp";
+  EXPECT_TRUE(game->log().contains("ActorFallAndRespawn: the puppet fell off the level"));
+}
+
+TEST_F(InGameInterface, ATutorialIconShowsTheTutorialPictureAndDisablingTheBarDropsItsQueue) {
+  Start();
+  auto& bar = Component<game::UIHintBarControl>("InGameGUI/InGameHUD/QuestBar");
+  // The first quest line has the icon "tutorial".
+  EXPECT_TRUE(Active("InGameGUI/InGameHUD/QuestBar/Tutorial"));
+  EXPECT_FALSE(Active("InGameGUI/InGameHUD/QuestBar/Icon"));
+  EXPECT_FLOAT_EQ(bar._hintPlate->anchoredPosition.y, game::QuestAction::textWithImagePos);
+  auto& quests = Component<game::QuestControl>("CombatScene/QuestControl");
+  quests.QuestPassed({"A", ""});
+  quests.QuestStart({"B", "Textures/UI/QuestIcon.png"});
+  game->runSeconds(0.9);  // the hide runs
+  bar.setEnabled(false);
+  EXPECT_TRUE(bar._questActionsQueue.empty());
+  const float y = bar._hintPlate->anchoredPosition.y;
+  game->runSeconds(1.5);
+  EXPECT_FLOAT_EQ(bar._hintPlate->anchoredPosition.y, y) << "the slide stopped with the queue";
+}
+
+TEST_F(InGameInterface, AHintOnTheSameObjectTwiceAppendsTheShineOnce) {
+  Start();
+  auto& hints = Component<game::HintControl>("CombatScene/HintControl");
+  engine::SceneObject* button = game->world().findObject("Level1/BridgeButton");
+  auto* cap = game->world().findObject("Level1/BridgeButton/Cap")->getComponent<engine::MeshRenderer>();
+  hints.ShowHint(button, 10);
+  hints.ShowHint(button, 10);
+  EXPECT_EQ(cap->sharedMaterials().size(), 2u);
+  hints.HideHint();
+  EXPECT_EQ(cap->sharedMaterials().size(), 1u) << "hiding gives the renderer its own materials back";
+  hints.HideHint();  // nothing shown: only the arrow is hidden again
+  EXPECT_EQ(cap->sharedMaterials().size(), 1u);
+}
+
+TEST_F(InGameInterface, TheLevelsCameraNodeHoldsItsFramingAndRotationEveryFrame) {
+  Start();
+  auto& framing = Component<engine::FollowCamera>("CombatScene/CameraRig");
+  EXPECT_FLOAT_EQ(framing.cameraDistance, 9);
+  EXPECT_EQ(framing.trackedObjectOffset, (engine::Vector3{0, 1, -0.8f}));
+  engine::Transform& camera = game->world().findObject("CombatScene/CameraRig/Main Camera")->transform();
+  const engine::Quaternion held = camera.rotation();
+  camera.setRotation(engine::Quaternion::fromEuler(10, 20, 0));  // something else turns it
+  game->runFrames(2);
+  EXPECT_LT(engine::angle(camera.rotation(), held), 0.01f) << "turned back every frame";
 }
 
 // The level's own hint node (under the hint step), run by the test while the level

@@ -20,6 +20,7 @@
 #include "game/ui/achivment.h"
 #include "game/ui/chip_controller.h"
 #include "game/ui/settings_window.h"
+#include "game/ui/ui_like_fx.h"
 #include "game/ui/ui_progress_bar_control.h"
 #include "game/ui/ui_progress_bar_unit.h"
 #include "harness/game_harness.h"
@@ -340,6 +341,24 @@ TEST(InGameProgressBar, TheLevelScreenShowsTheSameBarAsTheMenu) {
   EXPECT_EQ(component<engine::Image>(game, bar + "2/Icon").sprite, kUI + "unit_passed.png");
   EXPECT_EQ(component<engine::Image>(game, bar + "3/Icon").sprite, kUI + "unit_active.png");
   EXPECT_EQ(component<engine::Image>(game, bar + "4/Icon").sprite, kUI + "unit_locked.png");
+}
+
+TEST(QuestBar, APassedQuestTicksTheCheckBoxAndPlaysTheLikeBurst) {
+  GameHarness::Options options;
+  options.scriptFile = script("win-level1.json");
+  GameHarness game(options);
+  const std::string bar = "InGameGUI/InGameHUD/QuestBar";
+  ASSERT_TRUE(game.runUntil([&] { return game.find(bar + "/CheckBox/Tick") != nullptr; }, 10));
+  auto& tick = component<engine::Image>(game, bar + "/CheckBox/Tick");
+  std::vector<game::UILikeFX*> likes;
+  for (int i = 0; i < 5; ++i) likes.push_back(&component<game::UILikeFX>(game, bar + "/Like/Burst" + std::to_string(i)));
+  EXPECT_FLOAT_EQ(tick.fillAmount, 0.0f);
+  for (auto* like : likes) EXPECT_FLOAT_EQ(like->image->color.a, 0.0f);
+  // The first quest passes once the puppet has walked forward: the tick fills, then the icons show.
+  ASSERT_TRUE(game.runUntil([&] { return tick.fillAmount >= 1.0f; }, 60)) << "the check box never ticked";
+  ASSERT_TRUE(game.runUntil([&] { return likes.back()->image->color.a > 0.5f; }, 2)) << "the like burst did not play";
+  EXPECT_GT(likes.front()->rect->anchoredPosition.y, likes.back()->rect->anchoredPosition.y - 1e-3f)
+      << "the first icon started first and has risen further";
 }
 
 }  // namespace
