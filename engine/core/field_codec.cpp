@@ -103,4 +103,6 @@ Component* firstComponentWhere(SceneObject& object, const std::function<bool(Com
 }
 
 }  // namespace detail
+void failField(ReadContext& context, const char* what) { context.fail(what); }
+
 }  // namespace engine

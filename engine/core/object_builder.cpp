@@ -1,6 +1,7 @@
 #include "engine/core/object_builder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/assets.h"
 #include "engine/core/layers.h"
@@ -17,6 +18,10 @@ constexpr std::string_view kObjectKeys[] = {"name", "id", "active", "tag", "laye
 bool isObjectKey(std::string_view key) {
   return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys);
 }
+
+// Placements farther out than this lose all float precision (and 3e38 overflows the
+// physics); a scale of 0 makes shapes and their inverses degenerate.
+constexpr float kMaxCoordinate = 1e6f;
 
 struct DepthGuard {
   explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
@@ -168,6 +173,8 @@ void ObjectBuilder::applyPlacement(SceneObject& object, const Json& json) {
     where.field = "position";
     Vector3 p;
     FieldCodec<Vector3>::read(p, json["position"], *this);
+    for (float v : {p.x, p.y, p.z})
+      if (!(std::fabs(v) <= kMaxCoordinate)) fail("a position must stay within 1000000 of the origin on every axis");
     t.setLocalPosition(p);
   }
   if (json.contains("rotation")) {
@@ -180,6 +187,8 @@ void ObjectBuilder::applyPlacement(SceneObject& object, const Json& json) {
     where.field = "scale";
     Vector3 s;
     FieldCodec<Vector3>::read(s, json["scale"], *this);
+    for (float v : {s.x, s.y, s.z})
+      if (!(v != 0 && std::fabs(v) <= kMaxCoordinate)) fail("a scale must not be 0 and at most 1000000 on every axis");
     t.setLocalScale(s);
   }
   where.field.clear();

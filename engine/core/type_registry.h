@@ -103,6 +103,9 @@ class TypeInfo {
   }
 };
 
+// Fails the read with `what` at the context's place (see ReadContext::fail).
+[[noreturn]] void failField(ReadContext& context, const char* what);
+
 template <typename T>
 class TypeBuilder {
  public:
@@ -121,6 +124,20 @@ class TypeBuilder {
     f.copy = [member](void* d, const void* s) { static_cast<T*>(d)->*member = static_cast<const T*>(s)->*member; };
     f.address = [member](void* o) -> void* { return &(static_cast<T*>(o)->*member); };
     info_.ownFields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A field whose value must also pass `check` (a function of the value returning null
+  // when it is fine, else what is wrong): nonsense values are refused with the file,
+  // object, component and field named, not accepted silently.
+  template <typename V, typename Check>
+  TypeBuilder& checkedField(std::string name, V T::*member, Check check) {
+    field(std::move(name), member);
+    info_.ownFields.back().read = [member, check](void* o, const Json& j, ReadContext& c) {
+      V& value = static_cast<T*>(o)->*member;
+      FieldCodec<V>::read(value, j, c);
+      if (const char* wrong = check(value)) failField(c, wrong);
+    };
     return *this;
   }
 

@@ -92,12 +92,26 @@ Vector3 Collider::closestPoint(Vector3 worldPoint) const {
 
 namespace {
 Vector3 absScale(Vector3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
+
+// Sizes of authored shapes: more than nothing, and no larger than a world can hold.
+constexpr float kMaxShapeSize = 1e5f;
+const char* positiveSize(const Vector3& size) {
+  for (float v : {size.x, size.y, size.z})
+    if (!(v > 0 && v <= kMaxShapeSize)) return "a box size must be more than 0 and at most 100000 on every axis";
+  return nullptr;
+}
+const char* positiveRadius(const float& radius) {
+  return radius > 0 && radius <= kMaxShapeSize ? nullptr : "a radius must be more than 0 and at most 100000";
+}
+const char* heightInRange(const float& height) {
+  return height >= 0 && height <= kMaxShapeSize ? nullptr : "a height must be from 0 to 100000";
+}
 }  // namespace
 
 // --- Box -----------------------------------------------------------------------
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
   t.field("center", &BoxCollider::center_);
-  t.field("size", &BoxCollider::size_);
+  t.checkedField("size", &BoxCollider::size_, positiveSize);
 }
 void BoxCollider::setCenter(Vector3 local) {
   center_ = local;
@@ -120,7 +134,7 @@ Vector3 BoxCollider::closestPoint(Vector3 worldPoint) const {
 // --- Sphere --------------------------------------------------------------------
 void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
   t.field("center", &SphereCollider::center_);
-  t.field("radius", &SphereCollider::radius_);
+  t.checkedField("radius", &SphereCollider::radius_, positiveRadius);
 }
 void SphereCollider::setCenter(Vector3 local) {
   center_ = local;
@@ -142,8 +156,8 @@ Vector3 SphereCollider::closestPoint(Vector3 worldPoint) const {
 // --- Capsule -------------------------------------------------------------------
 void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {
   t.field("center", &CapsuleCollider::center_);
-  t.field("radius", &CapsuleCollider::radius_);
-  t.field("height", &CapsuleCollider::height_);
+  t.checkedField("radius", &CapsuleCollider::radius_, positiveRadius);
+  t.checkedField("height", &CapsuleCollider::height_, heightInRange);
   t.field("direction", &CapsuleCollider::direction_);
 }
 void CapsuleCollider::setCenter(Vector3 local) {

@@ -16,7 +16,9 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::describe(TypeBuilder<Rigidbody>& t) {
-  t.field("mass", &Rigidbody::mass_);
+  t.checkedField("mass", &Rigidbody::mass_, [](const float& mass) -> const char* {
+    return mass > 0 && mass <= 1e6f ? nullptr : "a mass must be more than 0 and at most 1000000";
+  });
   t.field("drag", &Rigidbody::drag_);
   t.field("angularDrag", &Rigidbody::angularDrag_);
   t.field("useGravity", &Rigidbody::useGravity_);

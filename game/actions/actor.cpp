@@ -1,8 +1,12 @@
 #include "game/actions/actor.h"
 
+#include <stdexcept>
+
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "game/puppet/i_player_control.h"
 #include "engine/graph/graph.h"
 #include "game/actions/actor_hub_access.h"
 #include "game/actions/i_actor_body.h"
@@ -68,7 +72,11 @@ void Actor::OnSpawned(IPlayerControl* value, engine::Graph* graphCopy, Pool& poo
   if (value) {
     ActorHubAccess::SubscribeStartDying(*value, *this);
     _subscribedTo = value;
-    _subscribedLife = ActorHubAccess::Root(*value).lifeToken();
+    // The hub's own life, not its object's: a hub destroyed before its object must
+    // not be called back once it is gone.
+    auto* hub = dynamic_cast<engine::Referable*>(value);
+    if (!hub) throw std::logic_error("Actor: the hub must be a component (its life decides when to unsubscribe)");
+    _subscribedLife = hub->lifeToken();
   }
 }
 

@@ -173,6 +173,10 @@ TEST_F(SceneTest, BadFilesFailWithAMessageNamingWhere) {
       {"id not a text", R"({"objects": [{"name": "A", "id": [1]}]})", "object 'A', field 'id': expected a text"},
       {"template outside", R"({"objects": [{"name": "A", "template": "../outside.json"}]})",
        "object 'A', field 'template': ../outside.json: a content path must be relative to the content folder"},
+      {"far position", R"({"objects": [{"name": "A", "position": [3e38, 0, 0]}]})",
+       "object 'A', field 'position': a position must stay within 1000000"},
+      {"zero scale", R"({"objects": [{"name": "Floor", "scale": [10, 0, 10]}]})",
+       "object 'Floor', field 'scale': a scale must not be 0"},
       {"template absolute", R"({"objects": [{"name": "A", "template": "/etc/passwd"}]})",
        "field 'template': /etc/passwd: a content path must be relative"},
   };

@@ -2,6 +2,8 @@
 // force modes, teleports and explosions, on real Bullet worlds.
 #include <gtest/gtest.h>
 
+#include "engine/core/content_error.h"
+#include "engine/core/scene_manager.h"
 #include "physics_test_support.h"
 
 using namespace physics_test;
@@ -163,6 +165,36 @@ TEST_F(BodiesTest, DrivenBodiesDoNotSleepButIdleOnesDo) {
   EXPECT_TRUE(idle.getComponent<Rigidbody>()->isSleeping());
   idle.getComponent<Rigidbody>()->addForce({0, 0, 50}, ForceMode::Impulse);
   EXPECT_FALSE(idle.getComponent<Rigidbody>()->isSleeping());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BodiesTest, NonsenseShapeSizesAndMassesAreRefusedNamingTheField) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"type": "BoxCollider", "size": [1, -2, 1]})", "component 'BoxCollider', field 'size': a box size must be more than 0"},
+      {R"({"type": "BoxCollider", "size": [1, 0, 1]})", "field 'size': a box size must be more than 0"},
+      {R"({"type": "SphereCollider", "radius": 0})", "field 'radius': a radius must be more than 0"},
+      {R"({"type": "CapsuleCollider", "radius": -0.5})", "component 'CapsuleCollider', field 'radius'"},
+      {R"({"type": "CapsuleCollider", "height": -1})", "field 'height': a height must be from 0"},
+      {R"({"type": "Rigidbody", "mass": 0})", "component 'Rigidbody', field 'mass': a mass must be more than 0"},
+      {R"({"type": "Rigidbody", "mass": -3})", "field 'mass'"},
+      {R"({"type": "Rigidbody", "mass": 3e38})", "field 'mass': a mass must be more than 0 and at most 1000000"},
+  };
+  for (const auto& [component, message] : cases) {
+    const engine::Json object = {{"name", "Crate"}, {"components", engine::Json::array({engine::Json::parse(component)})}};
+    try {
+      world.scenes().checkObject("Scenes/Yard.json", object);
+      ADD_FAILURE() << component << ": accepted";
+    } catch (const engine::ContentError& ex) {
+      EXPECT_EQ(std::string(ex.what()).rfind("Scenes/Yard.json: object 'Crate', component '", 0), 0u) << ex.what();
+      EXPECT_NE(std::string(ex.what()).find(message), std::string::npos) << ex.what();
+    }
+  }
+  // Sound values still load.
+  world.scenes().checkObject("Scenes/Yard.json", engine::Json::parse(R"({"name": "Crate", "components": [
+      {"type": "BoxCollider", "size": [1, 0.01, 1]}, {"type": "Rigidbody", "mass": 2.5}]})"));
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "actor_rig.h"
+#include "engine/core/ref.h"
 #include "game/composition/simple_locator.h"
 #include "game/puppet/i_player_control.h"
 
 namespace game::test {
 
-class TestHub : public IPlayerControl {
+// Referable like a real hub (a component): the actor watches the hub's own life.
+class TestHub : public engine::Referable, public IPlayerControl {
  public:
   explicit TestHub(ActorRig& r) : rig(r) {
     locator = &rig.aimingLocator->addComponent<SimpleLocator>();

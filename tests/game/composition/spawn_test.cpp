@@ -52,3 +52,4 @@ TEST_F(SpawnTest, SpawnerWithoutACharacterDescriptionReportsAndSpawnsNothing) {
 }
 
 }  // namespace
+

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "engine/physics/rigidbody.h"
 #include "game/puppet/animation_control.h"
 #include "game/puppet/character_health.h"
+#include "game/puppet/face_target.h"
+#include "game/puppet/high_five_arm.h"
+#include "game/puppet/high_five_movement_state.h"
 #include "game/puppet/devez_oriz_ragdoll_control.h"
 #include "game/puppet/collision_damager.h"
 #include "game/puppet/hitting_damage.h"
@@ -210,6 +214,56 @@ TEST_F(PuppetScenario, HealthAtZeroStartsDyingThenDiesWhenTheDyingClipEnds) {
   EXPECT_NEAR(diedAt - startedAt, 1.6, 0.1);
   EXPECT_TRUE(activeWhenDied);
   EXPECT_FALSE(hub.object().activeSelf());
+}
+
+// While staggered or knocked out the controller leaves the facing as it is; once the
+// body is itself again it turns toward the wanted direction.
+TEST_F(PuppetScenario, TheControllerIgnoresTheWantedDirectionWhileStaggeredOrKnockedOut) {
+  struct Case {
+    const char* what;
+    std::function<void()> weaken;
+  };
+  const Case cases[] = {
+      {"staggered", [&] { body.physics->Stagger(2); }},
+      {"knocked out", [&] { hub.KnockOut(2); }},
+  };
+  game::FaceTarget* face = body.physics->GetFaceTarget();
+  ASSERT_NE(face, nullptr);
+  float way = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene.RunSeconds(1);
+    const engine::Vector3 facing = face->direction;
+    c.weaken();
+    way = -way;
+    body.controller->SetDirection({way, 0});  // sideways, a quarter turn away
+    scene.RunSeconds(1);
+    EXPECT_EQ(face->direction, facing);
+    scene.RunSeconds(3);  // itself again
+    EXPECT_GT(engine::dot(face->direction, {way, 0, 0}), 0.99f);
+  }
+}
+
+// The high-five state pulls the left hand toward the nearest arm within reach, then
+// hands over to its next state after its duration.
+TEST_F(PuppetScenario, TheHighFiveStatePullsTheLeftHandToTheArmThenHandsOver) {
+  scene.RunSeconds(1);
+  engine::Rigidbody* hand = body.physics->GetLeftHand();
+  ASSERT_NE(hand, nullptr);
+  const engine::Vector3 start = hand->transform().position();
+  engine::SceneObject& armObject = scene.world().createObject("Arm");
+  armObject.transform().setPosition(start + engine::Vector3{0, 1.2f, 0.6f});
+  armObject.addComponent<game::HighFiveArm>();
+  auto state = std::make_shared<game::HighFiveMovementState>();
+  state->highFivePullForce = 400;
+  state->nextState = scene.State("PuppetIdle");
+  hub.SetPhysicalState(state);
+  const float before = engine::distance(start, armObject.transform().position());
+  scene.RunSeconds(0.7);
+  EXPECT_LT(engine::distance(hand->transform().position(), armObject.transform().position()), before - 0.3f);
+  EXPECT_EQ(body.physics->CurrentMovementState(), state);
+  scene.RunSeconds(1);
+  EXPECT_EQ(body.physics->CurrentMovementState(), state->nextState) << "after its 1.4 s";
 }
 
 // A puppet spawned turned keeps that heading until it is told to walk elsewhere.
