@@ -490,7 +490,8 @@ def build_model():
             {"type": "AnimationEventHandler"},
             {"type": "SendAnimationMessages", "characterPhysics": ref(hips_path, "CharacterPhysics")},
             {"type": "AimIK", "bone": ref(MODEL_NAME + "/Animated/Hips/Spine1/Spine2"), "axis": [0, 0, 1],
-             "upAxis": [0, 1, 0], "weight": 1},
+             # Launchers fire along minus the solver's up: the chest's forward.
+             "upAxis": [0, 0, -1], "weight": 1},
         ],
         "children": [skeleton_root],
     }

@@ -88,6 +88,7 @@ class Component : public Referable {
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
+  bool startQueued_ = false;  // in the world's list of components waiting to start
   bool effective_ = false;
   bool destroying_ = false;
   int updateSlot_ = -1;

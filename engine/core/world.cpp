@@ -173,7 +173,12 @@ void World::registerComponent(Component& c) {
   if (c.hooks_ & kHookUpdate) add(updates_, c.updateSlot_, c);
   if (c.hooks_ & kHookLateUpdate) add(lates_, c.lateSlot_, c);
   if (c.hooks_ & kHookFixedUpdate) add(fixeds_, c.fixedSlot_, c);
-  if (!c.started_) pendingStarts_.emplace_back(c);
+  // Once queued, a component stays queued until it starts: one that is switched on and
+  // off again before its first frame (a pooled object handed out and back) is queued once.
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    pendingStarts_.emplace_back(c);
+  }
 }
 
 void World::unregisterComponent(Component& c) {

@@ -14,10 +14,7 @@
 #include "game/actions/i_actor_navigation.h"
 #include "game/actions/i_actor_node_binder.h"
 #include "game/actions/i_actor_vision.h"
-#if __has_include("game/combat/i_actor_armoury.h")
 #include "game/combat/i_actor_armoury.h"
-#define MARIONETTE_HAS_ACTOR_ARMOURY 1
-#endif
 
 namespace game {
 
@@ -27,22 +24,8 @@ void Actor::describe(engine::TypeBuilder<Actor>& t) {
   t.inject("_actorLocomotion", &Actor::_actorLocomotion);
   t.inject("_actorBody", &Actor::_actorBody);
   t.inject("_actorNavigation", &Actor::_actorNavigation);
-#ifdef MARIONETTE_HAS_ACTOR_ARMOURY
-  t.inject("_actorArmoury", &Actor::_actorArmoury, /*optional*/ true);
-#endif
+  t.inject("_actorArmoury", &Actor::_actorArmoury);
 }
-
-namespace {
-// The armoury joins when its module exists; it takes the character like the others.
-template <typename A>
-void handArmoury(A* armoury, IPlayerControl* hub) {
-  if constexpr (requires(A* a, IPlayerControl* p) { a->SetPlayerControl(p); }) {
-    if (armoury) armoury->SetPlayerControl(hub);
-  } else {
-    (void)armoury, (void)hub;
-  }
-}
-}  // namespace
 
 void Actor::OnSpawned(IPlayerControl* value, engine::Graph* graphCopy, Pool& pool) {
   Unsubscribe();  // a handler left from an earlier spawn must not fire for this one
@@ -53,9 +36,7 @@ void Actor::OnSpawned(IPlayerControl* value, engine::Graph* graphCopy, Pool& poo
   if (_actorVision) _actorVision->SetPlayerControl(value);
   if (_actorLocomotion) _actorLocomotion->SetPlayerControl(value);
   if (_actorBody) _actorBody->SetPlayerControl(value);
-#ifdef MARIONETTE_HAS_ACTOR_ARMOURY
-  handArmoury(_actorArmoury, value);
-#endif
+  _actorArmoury->SetPlayerControl(value);
   if (_actorNavigation) _actorNavigation->SetPlayerControl(value);
 
   graph = graphCopy;

@@ -11,12 +11,9 @@
 #include "game/actions/i_actor_locomotion.h"
 #include "game/actions/i_actor_navigation.h"
 #include "game/actions/i_actor_vision.h"
+#include "game/combat/i_actor_armoury.h"
 #include "game/util/invalid_cast_error.h"
 #include "game/util/null_reference_error.h"
-#if __has_include("game/combat/i_actor_armoury.h")
-#include "game/combat/i_actor_armoury.h"
-#define MARIONETTE_HAS_ACTOR_ARMOURY 1
-#endif
 
 namespace game {
 
@@ -26,9 +23,7 @@ void ActorAction::describe(engine::TypeBuilder<ActorAction>& t) {
   t.inject("_actorBody", &ActorAction::_actorBody);
   t.inject("_actorVision", &ActorAction::_actorVision);
   t.inject("_actorNavigation", &ActorAction::_actorNavigation);
-#ifdef MARIONETTE_HAS_ACTOR_ARMOURY
   t.inject("_actorArmoury", &ActorAction::_actorArmoury);
-#endif
   t.field("portCount", &ActorAction::portCount);
 }
 

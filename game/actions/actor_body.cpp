@@ -4,19 +4,12 @@
 
 #include "engine/animation/animator.h"
 #include "game/actions/actor_hub_access.h"
-#if __has_include("game/input/drag_control.h")
 #include "game/input/drag_control.h"
-#define MARIONETTE_HAS_DRAG_CONTROL 1
-#endif
 
 namespace game {
 
 void ActorBody::describe(engine::TypeBuilder<ActorBody>& t) {
-#ifdef MARIONETTE_HAS_DRAG_CONTROL
-  t.inject("_dragControl", &ActorBody::_dragControl, /*optional*/ true);
-#else
-  (void)t;
-#endif
+  t.inject("_dragControl", &ActorBody::_dragControl);
 }
 
 void ActorBody::SetBool(std::string_view name, bool value) {

@@ -8,6 +8,7 @@
 #include "game/actions/actor_locomotion.h"
 #include "game/actions/actor_navigation.h"
 #include "game/actions/actor_vision.h"
+#include "game/combat/actor_armoury.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void ActorFactory::InstallActor(engine::Container& c) {
   c.bindInterfacesAndSelfTo<ActorLocomotion, IActorLocomotion>().fromNewComponentOnNewObject();
   c.bindInterfacesAndSelfTo<ActorBody, IActorBody>().fromNewComponentOnNewObject();
   c.bindInterfacesAndSelfTo<ActorNavigation, IActorNavigation>().fromNewComponentOnNewObject();
+  c.bindInterfacesAndSelfTo<ActorArmoury, IActorArmoury>().fromNewComponentOnNewObject();
   c.bindFactory<ActorGraphProcessor, engine::Graph*>();
 }
 

@@ -12,6 +12,7 @@
 #include "game/actions/actor_types.h"
 #include "game/camera/camera_types.h"
 #include "game/combat/combat_types.h"
+#include "game/combat/weapon_types.h"
 #include "game/composition/composition_types.h"
 #include "game/input/input_types.h"
 #include "game/levels/level_types.h"
@@ -41,6 +42,7 @@ void registerGameTypes() {
   registerUtilTypes();
   registerActorTypes();
   registerPuppetTypes();
+  registerWeaponTypes();
   registerPuppetBodyTypes();
   registerSpawnTypes();
   registerInputTypes();

@@ -13,6 +13,7 @@
 #include "game/objects/collision_object.h"
 #include "game/objects/deatcive.h"
 #include "game/objects/destroy_me.h"
+#include "game/objects/drop_zone.h"
 #include "game/objects/gravity_scale.h"
 #include "game/objects/move_translate.h"
 #include "game/objects/on_collision_enter_test.h"
@@ -44,6 +45,7 @@ void registerObjectTypes() {
   registry.add<PickableGravity, engine::Component>("PickableGravity");
   registry.add<AttachToObject, engine::Component>("AttachToObject");
   registry.add<Attachable, engine::Component>("Attachable");
+  registry.add<DropZone, engine::Component>("DropZone");
   registry.add<HintControl, engine::Component>("HintControl");
   registry.add<Hintable, engine::Component>("Hintable");
   registry.add<HintPopup, engine::Component>("HintPopup");

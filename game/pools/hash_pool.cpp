@@ -16,16 +16,25 @@ void HashPool::Add(engine::SceneObject& instance) {
 }
 
 bool HashPool::Remove(engine::SceneObject& instance) {
-  auto it = std::find(buffer.begin(), buffer.end(), &instance);
-  if (it == buffer.end()) return false;
-  buffer.erase(it);
+  // The latest are the likeliest to go first (a volley handed out, then taken back).
+  auto it = std::find(buffer.rbegin(), buffer.rend(), &instance);
+  if (it == buffer.rend()) return false;
+  buffer.erase(std::next(it).base());
   instanceCount = static_cast<int>(buffer.size());
   return true;
 }
 
-engine::SceneObject* HashPool::First() {
-  Prune();
-  return buffer.empty() ? nullptr : buffer.front().get();
+engine::SceneObject* HashPool::Take() {
+  while (!buffer.empty()) {
+    engine::SceneObject* last = buffer.back().get();
+    buffer.pop_back();
+    if (last) {
+      instanceCount = static_cast<int>(buffer.size());
+      return last;
+    }
+  }
+  instanceCount = 0;
+  return nullptr;
 }
 
 }  // namespace game

@@ -14,8 +14,7 @@ struct HashPool {
   int maxInstances = 0;
   int instanceCount = 0;
   std::shared_ptr<engine::ObjectTemplate> prefab;
-  // In insertion order; instances destroyed with their scene read as empty and are
-  // dropped when met.
+  // Instances destroyed with their scene read as empty and are dropped when met.
   std::vector<engine::Ref<engine::SceneObject>> buffer;
   bool isLocked = false;
 
@@ -24,8 +23,8 @@ struct HashPool {
   void Add(engine::SceneObject& instance);
   // Removes `instance`; false when it was not in the buffer.
   bool Remove(engine::SceneObject& instance);
-  // The first live instance, or null.
-  engine::SceneObject* First();
+  // Removes and returns a live instance (the last one kept), or null when none is left.
+  engine::SceneObject* Take();
 };
 
 }  // namespace game

@@ -45,10 +45,10 @@ engine::SceneObject& HashPooling::Spawn(const std::shared_ptr<engine::ObjectTemp
   if (!prefab) throw std::invalid_argument("PoolManager: spawn without a template");
   HashPool& inactive = (*DeactivePools)[prefab.get()];
   HashPool& active = (*ActivePools)[prefab.get()];
-  engine::SceneObject* instance = inactive.First();
+  engine::SceneObject* instance = inactive.Take();
   if (instance) {
-    inactive.Remove(*instance);
-    active.Add(*instance);
+    active.buffer.emplace_back(*instance);  // a kept instance is never also handed out
+    active.instanceCount = static_cast<int>(active.buffer.size());
   } else {
     instance = &Create(prefab, position, rotation, parent, "(Instantiated)");
     active.Add(*instance);

@@ -13,6 +13,7 @@
 #include "game/puppet/i_collision_control.h"
 #include "game/puppet/i_damageable.h"
 #include "game/puppet/i_damaging.h"
+#include "game/puppet/i_physical.h"
 
 namespace game {
 
@@ -21,7 +22,8 @@ class PlayerControl;
 class CollisionControl : public engine::Component,
                          public ICollisionControl,
                          public IDamageable,
-                         public IDamaging {
+                         public IDamaging,
+                         public IPhysical {
  public:
   static void describe(engine::TypeBuilder<CollisionControl>& t) {
     t.inject("_playerControl", &CollisionControl::_playerControl, true);
@@ -43,7 +45,7 @@ class CollisionControl : public engine::Component,
   void OnCollisionEnterBinder(engine::SceneObject& obj, const engine::Collision& collision) override;
 
   void RecieveDamage(const IDamageData& damageData) override;
-  void ReceiveRagdollImpulse(const RagdollImpulseData& data);
+  void ReceiveRagdollImpulse(const RagdollImpulseData& data) override;
 
   IPlayerControl* Owner() const override { return owner; }
   void SetOwner(IPlayerControl* value) override { owner = value; }

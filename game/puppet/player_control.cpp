@@ -22,7 +22,12 @@
 #include "game/puppet/character_container.h"
 #include "game/puppet/i_damage_data.h"
 #include "game/puppet/ragdoll_impulse_data.h"
+#include "game/puppet/hud_view.h"
 #include "game/puppet/maintain_height.h"
+#include "game/pools/global_pool.h"
+#include "game/pools/mega_pool.h"
+#include "game/pools/pool_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "game/puppet/ragdoll_animator_binder.h"
 
 namespace game {
@@ -363,6 +368,26 @@ std::any PlayerControl::GetAttribute(std::string_view attributeName) const {
 void PlayerControl::SetAttribute(std::string_view attributeName, const std::any& value) {
   if (AttributesModel* model = _attributesControl ? _attributesControl->GetAttributesModel() : nullptr)
     model->Set(attributeName, value);
+}
+
+// --- Overhead display ------------------------------------------------------------------
+
+engine::SceneObject& PlayerControl::CreateHUD(const std::shared_ptr<engine::ObjectTemplate>& hudTemplate,
+                                              engine::RectTransform& canvas, IPlayerControl* hub, IActor* actor) {
+  engine::World& world = canvas.world();
+  PoolManager* pool = GlobalPool::Instance(world).Manager();
+  engine::SceneObject& hud = MegaPool::Instantiate(world, pool ? &pool->object() : nullptr, hudTemplate, {},
+                                                   engine::Quaternion::identity(), &canvas.transform(), true);
+  hud.transform().setLocalPosition({});
+  hud.transform().setLocalRotation(engine::Quaternion::identity());
+  if (HUDView* view = hud.getComponentInChildren<HUDView>(true)) {
+    view->playerControl = hub;
+    view->playerActor = actor;
+    view->targetCanvas = canvas;
+  } else {
+    engine::Log::error("PlayerControl: the HUD template {0} has no HUDView", hudTemplate ? hudTemplate->path : std::string());
+  }
+  return hud;
 }
 
 // --- Factory ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // operation whose component is missing does nothing (or answers empty).
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -27,6 +28,8 @@
 
 namespace engine {
 class Container;
+class ObjectTemplate;
+class RectTransform;
 }
 
 namespace game {
@@ -48,6 +51,12 @@ class PlayerControl : public engine::Component, public IPlayerControl {
   void OnDespawned();
   // Nothing returns a hub to its pool during a level.
   void Dispose() {}
+
+  // An overhead display for `hub` from `hudTemplate`, taken from the global pool under
+  // `canvas` at zero offset, its HUDView filled with the hub, the actor and the canvas.
+  // Nothing in the game calls it.
+  static engine::SceneObject& CreateHUD(const std::shared_ptr<engine::ObjectTemplate>& hudTemplate,
+                                        engine::RectTransform& canvas, IPlayerControl* hub, IActor* actor);
 
   // --- IPlayerControl --------------------------------------------------------------
   ICollisionControl* collisionControl() const override { return _collisionControl.get(); }

@@ -13,6 +13,9 @@
 #include "game/puppet/character_health.h"
 #include "game/puppet/collision_control.h"
 #include "game/puppet/collision_damager.h"
+#include "game/puppet/hud_emoji.h"
+#include "game/puppet/hud_model.h"
+#include "game/puppet/hud_view.h"
 #include "game/puppet/interaction_control.h"
 #include "game/puppet/maintain_height.h"
 #include "game/puppet/player_control.h"
@@ -41,6 +44,9 @@ void registerPuppetTypes() {
   registry.add<InteractionControl, engine::Component>("InteractionControl");
   registry.add<AttachControl, engine::Component>("AttachControl");
   registry.add<ViewControl, engine::Component>("ViewControl");
+  registry.add<HUDView, engine::Component>("HUDView");
+  registry.add<HUDEmoji, engine::Component>("HUDEmoji");
+  registry.add<HUDModel, engine::Component>("HUDModel");
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/graph_bindings.h"
 #include "game/actions/test_action_with_node.h"
+#include "game/combat/actor_armoury.h"
 
 namespace game::test {
 namespace {
@@ -24,6 +25,7 @@ ActorGraphTest::ActorGraphTest() : world(settings()), container(world, nullptr, 
   container.bind<IActor, IActorLocomotion, IActorBody, IActorVision, IActorNavigation>()
       .to<ActorParts>()
       .fromInstance(&parts);
+  container.bind<IActorArmoury>().to<ActorArmoury>().fromNewComponentOnNewObject();
   BindActionFactory<ActorAction>(container);
   BindActionFactory<ActionsStateMachine>(container);
   BindActionFactory<ActionSequencer>(container);

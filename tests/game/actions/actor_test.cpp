@@ -11,6 +11,7 @@
 #include "engine/di/injection_error.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_asset.h"
+#include "game/input/drag_control.h"
 #include "game/actions/actions_state_machine.h"
 #include "game/actions/actor.h"
 #include "game/actions/actor_body.h"
@@ -71,6 +72,7 @@ class ActorTest : public ::testing::Test {
     ActorFactory::Bind(container, [](engine::Container& c) {
       BindActionFactory<ActionsStateMachine>(c);
       BindActionFactory<ActorTickCounter>(c);
+      c.bind<DragControl>().fromNewComponentOnNewObject();
     });
     container.build();
   }

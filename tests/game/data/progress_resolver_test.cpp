@@ -166,6 +166,35 @@ TEST_F(ProgressResolver, ARecordThatCannotBeReadStopsStartUpAndChangesNothing) {
   }
 }
 
+TEST_F(ProgressResolver, AnInterruptedSaveIsFinishedAtStartAndAForeignJournalIsRejected) {
+  start();
+  const std::string player = data.str() + "/" + record("PlayerPrefsData", "PlayerPrefsData");
+  const std::string outside = data.str() + "/outside.json";
+  const engine::Json finish{{"records", {{{"path", player}, {"text", "{\"currentLevel\": \"C\", \"firstLaunch\": 0}\n"}}}}};
+  data.write("GameData/PendingSave.json", finish.dump());
+  {
+    engine::ScopedLogCapture log;
+    auto manager = start();
+    EXPECT_EQ(manager->ProgressStorage().QueryData<PlayerPrefsData>()->front()->currentLevel, "C");
+    EXPECT_FALSE(data.exists("GameData/PendingSave.json"));
+    EXPECT_TRUE(log->contains("Finished an interrupted save from"));
+  }
+  const std::string before = data.read(record("PlayerPrefsData", "PlayerPrefsData"));
+  for (const std::string& journal :
+       {engine::Json{{"records", {{{"path", outside}, {"text", "x"}}}}}.dump(),
+        engine::Json{{"records", {{{"path", data.str() + "/GameData/Data/../../outside.json"}, {"text", "x"}}}}}.dump(),
+        std::string("{\"records\": [")}) {
+    SCOPED_TRACE(journal);
+    data.write("GameData/PendingSave.json", journal);
+    engine::ScopedLogCapture log;
+    start();
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_EQ(data.read(record("PlayerPrefsData", "PlayerPrefsData")), before);
+    EXPECT_EQ(data.read("GameData/PendingSave.json.rejected"), journal);
+    EXPECT_TRUE(log->contains("Save journal rejected"));
+  }
+}
+
 TEST_F(ProgressResolver, AFifoInTheDataFolderIsSkippedWithAWarning) {
   start();
   const fs::path fifo = data.path() / "GameData/Data/LevelProgressData/Pipe.json";

@@ -27,6 +27,7 @@
 #include "game/actions/i_actor_navigation.h"
 #include "game/actions/i_actor_vision.h"
 #include "game/combat/achieveman_intention.h"
+#include "game/combat/actor_armoury.h"
 #include "game/combat/combat_types.h"
 #include "game/input/drag_control.h"
 #include "game/input/eight_input.h"
@@ -104,6 +105,7 @@ class BehaviourRig : public ::testing::Test {
     container.bind<IActorLocomotion>().to<ActorLocomotion>().fromInstance(locomotion);
     container.bind<InputManager>().fromInstance(input);
     container.bind<DragControl>().fromInstance(drag);
+    container.bind<IActorArmoury>().to<ActorArmoury>().fromNewComponentOnNewObject();
     BindActionFactory<ActionsStateMachine>(container);
     BindActionFactory<PlayerPuppetMovingBehaviour>(container);
     BindActionFactory<PlayerPuppetFallingBehaviour>(container);

@@ -111,11 +111,18 @@ TEST_F(HandsScenario, TouchedCarriablesGoIntoTheFreeHandLeftFirstAndBothFullTake
   EXPECT_EQ(third.transform().parent(), nullptr);
 }
 
-TEST_F(HandsScenario, ACarriableThatMayNotBeCarriedIsLeftWhereItIs) {
+TEST_F(HandsScenario, ACarriableThatMayNotBeCarriedIsLeftWhereItIsAndOneWithoutTriggerSaysSo) {
   game::Carriable& gated = MakeCarriable("Gem", BodyCentre(), CarryMotionType::Side, /*canBeCarried*/ false);
   scene.RunFrames(3);
   EXPECT_TRUE(loaded.empty());
   EXPECT_FALSE(gated.IsCarried());
+
+  engine::SceneObject& bare = scene.world().createObject("Torch");
+  bare.transform().setPosition(BodyCentre());
+  bare.addComponent<game::Carriable>()._canBeCarried = true;
+  scene.RunFrames(3);
+  EXPECT_EQ(log->count("Carriable: Torch has no trigger (_trigger); no character can pick it up"), 1u);
+  EXPECT_TRUE(loaded.empty()) << "and the game plays on";
 }
 
 TEST_F(HandsScenario, TheCarryTypeDecidesTheArmPose) {
