@@ -614,6 +614,27 @@ def die_clip():
     return {"length": length, "loop": False, "curves": curves, "events": [{"time": length, "function": "Die"}]}
 
 
+def dance_clip():
+    """The hat dance: arms raised and waving, a sway of the spine and a bounce of the knees."""
+    period = 1.0
+    steps = 8
+    wave = lambda p: math.sin(2 * math.pi * p)
+    curves = [
+        rot("Spine1", sample_loop(lambda p: (4, 0, 8 * wave(p)), period, steps)),
+        rot("Spine2", sample_loop(lambda p: (0, 10 * wave(p), 0), period, steps)),
+        rot("Head", sample_loop(lambda p: (-5, 0, -10 * wave(p)), period, steps)),
+    ]
+    for side, sign in (("Left", -1), ("Right", 1)):
+        curves += [
+            rot(side + "Arm", sample_loop(lambda p, s=sign: (-30, 0, s * (120 + 25 * wave(p))), period, steps)),
+            rot(side + "ForeArm", sample_loop(lambda p: (-35 - 15 * wave(2 * p), 0, 0), period, steps)),
+            rot(side + "UpLeg", sample_loop(lambda p: (-12 - 8 * abs(wave(p)), 0, 0), period, steps)),
+            rot(side + "Leg", sample_loop(lambda p: (20 + 15 * abs(wave(p)), 0, 0), period, steps)),
+            rot(side + "Foot", sample_loop(lambda p: (-8 - 7 * abs(wave(p)), 0, 0), period, steps)),
+        ]
+    return {"length": period, "loop": True, "curves": curves, "events": []}
+
+
 def clip_path(name):
     return ANIMATION_DIR + "/Clips/" + name + ".json"
 
@@ -636,6 +657,8 @@ def body_controller():
                     {"name": "Walk", "clip": clip_path("Walk")},
                     {"name": "Fall", "clip": clip_path("Fall")},
                     {"name": "Die", "clip": clip_path("Die")},
+                    # Played by name from the hat level's step.
+                    {"name": "Dance Animation part1", "clip": clip_path("Dance")},
                 ],
                 # The movement states play Idle, Walk and Fall themselves; only dying is
                 # taken from a parameter here.
@@ -719,6 +742,7 @@ def main():
     write(ANIMATION_DIR + "/PuppetRagdoll.json", ragdoll_controller())
     write(clip_path("Idle"), idle_clip())
     write(clip_path("Walk"), walk_clip())
+    write(clip_path("Dance"), dance_clip())
     write(clip_path("Fall"), fall_clip())
     write(clip_path("Hit"), hit_clip())
     write(clip_path("Die"), die_clip())

@@ -13,6 +13,7 @@
 #include "game/combat/chill_and_observe_intention.h"
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
+#include "game/levels/hat/actor_get_hat.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -109,6 +110,9 @@ void TilesBinds(engine::Container& c) {
 // The hanging-and-falling levels' own puppet state; no shipped level uses it yet.
 void FallingBinds(engine::Container& c) { BindActionFactory<PuppetFallingAction>(c); }
 
+// The hat level: walk into the hat and dance.
+void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
+
 }  // namespace
 
 void GeneralBinds(engine::Container& c) {
@@ -145,7 +149,7 @@ const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", NothingYet},
       {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
-      {"Falling", FallingBinds},
+      {"Falling", FallingBinds}, {"Hat", HatBinds},
   };
   return groups;
 }

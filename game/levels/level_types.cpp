@@ -22,6 +22,7 @@
 #include "game/levels/level1_lever.h"
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
+#include "game/levels/hat/actor_get_hat.h"
 #include "game/levels/lightway/revive_contoller.h"
 #include "game/levels/noir/shine_material_control.h"
 #include "game/levels/actor_run_while_holding.h"
@@ -33,6 +34,7 @@ void registerLevelTypes() {
   registerActionTypes();
   auto& r = engine::TypeRegistry::global();
   r.add<ActorFall, ActorAction>("ActorFall");
+  r.add<ActorGetHat, ActorAction>("ActorGetHat");
   r.add<ActorRunWhileHolding, ActorAction>("ActorRunWhileHolding");
   r.add<ActorWaitForSeconds, ActorAction>("ActorWaitForSeconds");
   r.add<ActorFinishedFirstLevel, ActorAction>("ActorFinishedFirstLevel");

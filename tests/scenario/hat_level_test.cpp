@@ -1,0 +1,129 @@
+// The hat level played from the menu by its shipped script on an empty data folder:
+// walk into the hat, dance, win, press Next. Each run is checked for what the player
+// sees (the quest line, the hat on the head, a puppet no longer steered while W is still
+// held) and what is written (the level_finish line, the saved player data), at several
+// frame times and seeds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/json.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/animation/animator.h"
+#include "game/composition/players_manager.h"
+#include "game/puppet/i_player_control.h"
+#include "harness/game_harness.h"
+#include "harness/temp_dir.h"
+
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::TempDir;
+
+std::vector<engine::Json> jsonLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<engine::Json> out;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(engine::Json::parse(line));
+  return out;
+}
+
+bool visible(const engine::Json& frame, const std::string& name) {
+  for (const engine::Json& v : frame["ui"]["visible"])
+    if (v == name) return true;
+  return false;
+}
+
+bool onHead(const engine::Ref<engine::SceneObject>& hat) {
+  const engine::Transform* parent = hat ? hat->transform().parent() : nullptr;
+  return parent && parent->object().name() == "HeadSocket";
+}
+
+struct Timing {
+  float frameTime;
+  uint64_t seed;
+};
+
+class HatRun : public ::testing::TestWithParam<Timing> {};
+
+TEST_P(HatRun, TheScriptPutsOnTheHatDancesWinsAndMovesOn) {
+  TempDir traces("marionette-trace");
+  GameHarness::Options options;
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-hat.json";
+  options.frameTime = GetParam().frameTime;
+  options.seed = GetParam().seed;
+  options.levelId = "Hat";
+  options.traceFile = traces.path() / "trace.jsonl";
+  std::vector<engine::Json> analytics;
+  engine::Json player;
+  std::string errors;
+  double hatOnAt = -1;
+  {
+    GameHarness game(options);
+    ASSERT_TRUE(game.runUntil([&] { return game.find("Hat/Hat") != nullptr; }, 5)) << "the hat level did not load";
+    engine::Ref<engine::SceneObject> hat(game.find("Hat/Hat"));
+    EXPECT_FALSE(onHead(hat));
+    ASSERT_TRUE(game.runUntil([&] { return onHead(hat); }, 12)) << "the puppet never reached the hat";
+    hatOnAt = game.world().time().time();
+    const engine::Transform* socket = hat->transform().parent();
+    EXPECT_LT(engine::distance(hat->transform().position(), socket->position()), 1e-3f);
+    // Two seconds into the dance, W still held: the puppet dances and ignores the steering.
+    game.runSeconds(2);
+    game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+    EXPECT_LT(puppet->GetMoveVector().length(), 1e-4f) << "the dancing puppet is off the steering";
+    ASSERT_NE(puppet->animator(), nullptr);
+    EXPECT_EQ(puppet->animator()->getCurrentStateInfo(0).name, "Dance Animation part1");
+    game.runSeconds(20 - game.world().time().time());
+    analytics = jsonLines(game.dataDir() / "analytics.jsonl");
+    player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+    for (const auto& entry : game.log().entries())
+      if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
+  }
+  EXPECT_EQ(errors, "");
+
+  const engine::Json* finish = nullptr;
+  for (const engine::Json& line : analytics)
+    if (line["event"] == "level_finish") finish = &line;
+  ASSERT_NE(finish, nullptr) << "the level was not won";
+  EXPECT_EQ((*finish)["data"]["result"], "win");
+  EXPECT_EQ((*finish)["data"]["progress"], 100);
+  const std::string name = (*finish)["data"]["level_name"].get<std::string>();
+  ASSERT_GE(name.size(), 4u);
+  EXPECT_EQ(name.substr(name.size() - 4), "_Hat");
+  // The hat level is the last of the list: the next one is the first.
+  EXPECT_EQ(player["currentLevel"], "Level1");
+  EXPECT_EQ(player["currency"], 50);
+
+  // From the trace: the quest line, the dance (the puppet stays put while W is still
+  // held), and the win pop-up no earlier than the 4 s dance plus the 1 s outro.
+  std::vector<std::string> quests;
+  double winShownAt = -1;
+  engine::Json atHat, atRelease;
+  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
+    const double time = frame["time"].get<double>();
+    const engine::Json& p = frame["player"];
+    if (!p.is_object() || time > 19) continue;  // the first level loads after Next
+    if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
+    if (atHat.is_null() && time >= hatOnAt) atHat = p["body_center"];
+    if (atRelease.is_null() && time >= 11.9) atRelease = p["body_center"];
+    if (winShownAt < 0 && visible(frame, "WinPopUp")) winShownAt = time;
+  }
+  EXPECT_EQ(quests, (std::vector<std::string>{"Walk to the hat and put it on"}));
+  ASSERT_FALSE(atHat.is_null());
+  ASSERT_FALSE(atRelease.is_null());
+  ASSERT_LT(hatOnAt, 11.0) << "the hat should be reached well before W is released";
+  float moved = 0;
+  for (int i = 0; i < 3; ++i) moved += std::abs(atRelease[i].get<float>() - atHat[i].get<float>());
+  EXPECT_LT(moved, 0.6f) << "the dancing puppet no longer follows the steering";
+  ASSERT_GT(winShownAt, 0);
+  EXPECT_GE(winShownAt, hatOnAt + 5.0 - 0.1);
+  EXPECT_LT(winShownAt, hatOnAt + 5.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, HatRun,
+                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
+                                           Timing{1.0f / 60, 7}));
+
+}  // namespace
