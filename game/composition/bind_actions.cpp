@@ -17,6 +17,14 @@
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
+#include "game/combat/atack_enemy.h"
+#include "game/combat/chase_enemy.h"
+#include "game/combat/die_intention.h"
+#include "game/combat/hold_action.h"
+#include "game/combat/kill_enemys.h"
+#include "game/combat/move_to_save_position.h"
+#include "game/combat/survive_behaviours.h"
+#include "game/combat/win_intention.h"
 #include "game/input/drag_control.h"
 #include "game/levels/actor_fall.h"
 #include "game/levels/actor_door_entered.h"
@@ -28,6 +36,8 @@
 #include "game/levels/actor_trigger_lever_non_tutorial.h"
 #include "game/levels/actor_turn.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/tiles/actor_tiles_game_mode.h"
+#include "game/levels/tiles/actor_tiles_reset.h"
 #include "game/puppet/behaviours/actor_upper_body_carry_state.h"
 #include "game/puppet/behaviours/actor_upper_body_ik_active.h"
 #include "game/puppet/behaviours/actor_upper_body_ik_carry.h"
@@ -72,6 +82,29 @@ void BindBinds(engine::Container& c) {
   BindActionFactory<ActorDoorEntered>(c);
   BindActionFactory<ActorFall>(c);
   BindActionFactory<ActorTurn>(c);
+  // The tiles level's, without the dying intention and the restart step.
+  BindActionFactory<WinIntention>(c);
+  BindActionFactory<KillEnemys>(c);
+  BindActionFactory<SurviveBehaviours>(c);
+  BindActionFactory<HoldAction>(c);
+  BindActionFactory<MoveToSavePosition>(c);
+  BindActionFactory<AtackEnemy>(c);
+  BindActionFactory<ChaseEnemy>(c);
+  BindActionFactory<ActorTilesGameMode>(c);
+}
+
+// The collapsing floor: its steps and the tile bots' intentions.
+void TilesBinds(engine::Container& c) {
+  BindActionFactory<WinIntention>(c);
+  BindActionFactory<KillEnemys>(c);
+  BindActionFactory<SurviveBehaviours>(c);
+  BindActionFactory<HoldAction>(c);
+  BindActionFactory<MoveToSavePosition>(c);
+  BindActionFactory<AtackEnemy>(c);
+  BindActionFactory<ChaseEnemy>(c);
+  BindActionFactory<ActorTilesGameMode>(c);
+  BindActionFactory<DieIntention>(c);
+  BindActionFactory<ActorTilesReset>(c);
 }
 
 // The hanging-and-falling levels' own puppet state; no shipped level uses it yet.
@@ -114,7 +147,7 @@ void GeneralBinds(engine::Container& c) {
 
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
-      {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", NothingYet}, {"Robbery", NothingYet},
+      {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", NothingYet},
       {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
   };
