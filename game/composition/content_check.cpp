@@ -55,7 +55,8 @@ void checkStoreFile(const fs::path& file, const std::string& relative) {
     return;
   }
   // "StreamingAssets/Data/<class>/.../<name>.json"
-  auto part = fs::path(relative).begin();
+  const fs::path parts(relative);  // the iterator below points into it
+  auto part = parts.begin();
   std::advance(part, 2);
   const engine::TypeInfo* type = engine::TypeRegistry::global().find(part->string());
   if (!type) throw std::runtime_error(relative + ": the folder '" + part->string() + "' names no record class");
