@@ -28,6 +28,10 @@ void Actor::describe(engine::TypeBuilder<Actor>& t) {
 }
 
 void Actor::OnSpawned(IPlayerControl* value, engine::Graph* graphCopy, Pool& pool) {
+  // An actor added by hand, outside its container, has none of its parts.
+  if (!_actorGraphProcessorFactory || !_actorArmoury)
+    throw std::logic_error("Actor on " + object().name() +
+                           ": not injected (no graph processor factory or armoury); actors come from Actor::Factory");
   Unsubscribe();  // a handler left from an earlier spawn must not fire for this one
   _playerControl = value;
   _memoryPool = &pool;
