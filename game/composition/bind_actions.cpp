@@ -13,6 +13,10 @@
 #include "game/combat/chill_and_observe_intention.h"
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
+#include "game/levels/falling/actor_fall_back_again.h"
+#include "game/levels/falling/actor_find_lever.h"
+#include "game/levels/falling/actor_get_invisible_lever.h"
+#include "game/levels/falling/actor_mad_falling.h"
 #include "game/levels/hat/actor_get_hat.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
@@ -107,8 +111,15 @@ void TilesBinds(engine::Container& c) {
   BindActionFactory<ActorTilesReset>(c);
 }
 
-// The hanging-and-falling levels' own puppet state; no shipped level uses it yet.
-void FallingBinds(engine::Container& c) { BindActionFactory<PuppetFallingAction>(c); }
+// The hanging-and-falling levels: the hidden lever, the falls through the hole, and
+// their own puppet state.
+void FallingBinds(engine::Container& c) {
+  BindActionFactory<PuppetFallingAction>(c);
+  BindActionFactory<ActorGetInvisibleLever>(c);
+  BindActionFactory<ActorFindLever>(c);
+  BindActionFactory<ActorFallBackAgain>(c);
+  BindActionFactory<ActorMadFalling>(c);
+}
 
 // The hat level: walk into the hat and dance.
 void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
