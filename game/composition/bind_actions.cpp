@@ -30,7 +30,16 @@
 #include "game/combat/survive_behaviours.h"
 #include "game/combat/win_intention.h"
 #include "game/input/drag_control.h"
+#include "game/levels/actor_auto_start.h"
+#include "game/levels/actor_button.h"
+#include "game/levels/actor_car_event.h"
+#include "game/levels/actor_check_border.h"
+#include "game/levels/actor_clicked_button.h"
 #include "game/levels/actor_fall.h"
+#include "game/levels/actor_spawned.h"
+#include "game/levels/actor_start_lvl.h"
+#include "game/levels/actor_stay.h"
+#include "game/levels/actor_step_right.h"
 #include "game/levels/actor_door_entered.h"
 #include "game/levels/actor_fall_and_respawn.h"
 #include "game/levels/actor_move_box.h"
@@ -111,9 +120,23 @@ void TilesBinds(engine::Container& c) {
   BindActionFactory<ActorTilesReset>(c);
 }
 
+// The general steps that no registered level uses; the extra levels' groups offer them.
+void ExtraGeneralBinds(engine::Container& c) {
+  BindActionFactory<ActorAutoStart>(c);
+  BindActionFactory<ActorButton>(c);
+  BindActionFactory<ActorCarEvent>(c);
+  BindActionFactory<ActorCheckBorder>(c);
+  BindActionFactory<ActorClickedButton>(c);
+  BindActionFactory<ActorSpawned>(c);
+  BindActionFactory<ActorStartLvl>(c);
+  BindActionFactory<ActorStay>(c);
+  BindActionFactory<ActorStepRight>(c);
+}
+
 // The hanging-and-falling levels: the hidden lever, the falls through the hole, and
 // their own puppet state.
 void FallingBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
   BindActionFactory<PuppetFallingAction>(c);
   BindActionFactory<ActorGetInvisibleLever>(c);
   BindActionFactory<ActorFindLever>(c);

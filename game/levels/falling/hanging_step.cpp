@@ -46,7 +46,17 @@ void HangingStep::Hang() {
   if (spawnPoint) puppet.SetBodyCenter(spawnPoint->transform().position());
   puppet.SetMaintainHeight(true);
   puppet.SetRagdollActive(false);
+  // The drag's spring cannot hold the puppet's weight: the body goes where its gripping
+  // hand is on the knot, so that the grip catches before the puppet falls.
+  engine::Rigidbody* hand = PuppetPart(puppet, "AttachObject");
+  engine::Transform* knot = Knot();
+  if (hand && knot) puppet.SetBodyCenter(puppet.GetBodyCenter() + knot->position() - hand->transform().position());
   puppet.SetRagdollActive(true);
+}
+
+engine::Transform* HangingStep::Knot() const {
+  Rope* knotted = rope ? rope->getComponent<Rope>() : nullptr;
+  return knotted ? knotted->knot.get() : nullptr;
 }
 
 void HangingStep::Grip() {
@@ -55,8 +65,7 @@ void HangingStep::Grip() {
   puppet.SetBreakTorque(std::numeric_limits<float>::infinity());
   engine::Rigidbody* hand = PuppetPart(puppet, "AttachObject");
   if (!hand) throw NullReferenceError(name() + ": the character has no body part 'AttachObject'");
-  Rope* knotted = rope ? rope->getComponent<Rope>() : nullptr;
-  engine::Transform* knot = knotted ? knotted->knot.get() : nullptr;
+  engine::Transform* knot = Knot();
   if (!knot) throw NullReferenceError(name() + ": the rope has no knot");
   if (!_dragControl) throw NullReferenceError(name() + ": no drag control");
   _dragControl->StartDrag(*hand);

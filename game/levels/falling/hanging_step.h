@@ -4,7 +4,7 @@
 // (Leveler) while no drag of the puppet runs lets it go.
 //
 // Hanging: Hang() puts the body centre at `spawnPoint` (maintain-height on, the ragdoll
-// off and on again); Grip() makes the hand joints unbreakable, drags the gripping hand
+// off and on again), shifted so that the gripping hand touches the knot; Grip() makes the hand joints unbreakable, drags the gripping hand
 // and snaps it to `rope.knot` (10, 2). Letting go (LetGo, each tick once `completed`):
 // the grip breaks at once; a puppet on the ground for more than 1 s gets up, one that
 // has been falling for more than the step's limit at a vertical speed below -1 is
@@ -79,6 +79,7 @@ class HangingStep : public LevelStep, public IQuestable {
   // The hole handler of each step.
   virtual void OnHole() = 0;
   bool OnGroundFor(float seconds) const;
+  engine::Transform* Knot() const;
   bool _withSpawnPoint = true;
   bool _watchHole = false;
 
