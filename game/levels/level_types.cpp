@@ -22,6 +22,7 @@
 #include "game/levels/level1_lever.h"
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
+#include "game/levels/falling/falling_types.h"
 #include "game/levels/hat/actor_get_hat.h"
 #include "game/levels/robbery/robbery_types.h"
 #include "game/levels/lightway/revive_contoller.h"
@@ -61,6 +62,7 @@ void registerLevelTypes() {
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
   registerRobberyTypes();
+  registerFallingTypes();
 }
 
 }  // namespace game
