@@ -57,8 +57,8 @@ GROUND_LAYER = 1 << 9
 BLOCKER = 1 << 14
 
 
-def wall(name, x0, x1, z0, z1, color=WALL):
-    return box_between(name, x0, x1, 0, WALL_H, z0, z1, color, texture=PLANKS, tscale=2)
+def wall(name, x0, x1, z0, z1, color=WALL, height=WALL_H):
+    return box_between(name, x0, x1, 0, height, z0, z1, color, texture=PLANKS, tscale=2)
 
 
 def charge(name, z):
@@ -156,7 +156,8 @@ def scene():
               collider=False),
         wall("WallLeft", X0 - 0.4, X0, Z0, Z1),
         wall("WallRight", X1, X1 + 0.4, Z0, Z1),
-        wall("WallBack", X0 - 0.4, X1 + 0.4, Z0 - 0.4, Z0),
+        # The wall nearest the camera is low, so it hides nothing.
+        wall("WallBack", X0 - 0.4, X1 + 0.4, Z0 - 0.4, Z0, height=0.6),
         wall("WallFar", X0 - 0.4, X1 + 0.4, Z1, Z1 + 0.4),
         # The vault: steel walls round the back-left corner, the door across the aisle.
         box_between("VaultWallSide", RAIL_X, RAIL_X + 0.4, 0, WALL_H, VAULT_Z, Z1, STEEL),
