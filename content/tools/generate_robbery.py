@@ -172,9 +172,9 @@ def scene():
         box_between("CounterTop", 3.5, X1, 1.1, 1.16, 3.0, 11.0, MARBLE_DARK, collider=False),
         block("Lamp1", [4.3, 1.35, 5.0], [0.2, 0.4, 0.2], BRASS, collider=False, mesh="cylinder"),
         block("Lamp2", [4.3, 1.35, 9.5], [0.2, 0.4, 0.2], BRASS, collider=False, mesh="cylinder"),
-        # A potted plant in the lobby and the bank's sign on the far wall.
-        block("Pot", [4.0, 0.3, -2.0], [0.6, 0.6, 0.6], WOOD, mesh="cylinder"),
-        block("Plant", [4.0, 1.0, -2.0], [0.9, 0.9, 0.9], "#3B7D4F", collider=False, mesh="sphere"),
+        # A potted plant at the end of the counters and the bank's sign on the far wall.
+        block("Pot", [4.2, 0.3, 12.6], [0.6, 0.6, 0.6], WOOD, mesh="cylinder"),
+        block("Plant", [4.2, 1.0, 12.6], [0.9, 0.9, 0.9], "#3B7D4F", collider=False, mesh="sphere"),
         block("Sign", [1.2, 1.9, Z1 - 0.05], [3.0, 0.6, 0.05], "#1F2F57", collider=False),
         block("SignText", [1.2, 1.9, Z1 - 0.09], [2.6, 0.15, 0.02], BRASS, collider=False),
     ]

@@ -5,7 +5,9 @@
 // of a guard's cone, once disguised and once not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
@@ -20,6 +22,7 @@
 #include "game/levels/robbery/relax_action.h"
 #include "game/levels/robbery/vision_cone.h"
 #include "game/puppet/i_player_control.h"
+#include "harness/edited_content.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
 
@@ -320,5 +323,67 @@ TEST(RobberyLevel, KnockOutsDuringTheRestartRestartOnce) {
   EXPECT_EQ(events(analytics, "level_finish").size(), 1u);
   EXPECT_FLOAT_EQ(game.world().time().timeScale(), 1.0f);
 }
+
+// Bad content fails the level's start once, with one message naming the graph file,
+// the node and the field (a headless run then exits 1); the saved data stays whole.
+struct BadContentCase {
+  const char* what;
+  std::function<void(nlohmann::json&)> edit;
+  const char* message;
+};
+
+class RobberyBadContent : public ::testing::TestWithParam<BadContentCase> {};
+
+TEST_P(RobberyBadContent, TheLevelStartFailsOnceNamingTheFileTheNodeAndTheField) {
+  testing_support::EditedContent content("Robbery", GetParam().edit);
+  GameHarness::Options options = Robbery("menu-to-level.json");
+  options.contentDir = content.path();
+  GameHarness game(options);
+  game.runSeconds(4);
+  const auto& entries = game.log().entries();
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [](const engine::LogEntry& e) { return e.text.find(GetParam().message) != std::string::npos; }),
+            1)
+      << GetParam().message << "\n" << Errors(game);
+  EXPECT_TRUE(std::filesystem::exists(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+  EXPECT_TRUE(events(jsonLines(game.dataDir() / "analytics.jsonl"), "level_finish").empty());
+}
+
+void RemoveParameter(nlohmann::json& scene, const std::string& name) {
+  nlohmann::json& parameters = testing_support::SceneObjectNamed(scene, "LevelBinder")["components"][0]["_parameters"];
+  for (auto it = parameters.begin(); it != parameters.end(); ++it)
+    if ((*it)["Name"] == name) {
+      parameters.erase(it);
+      return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RobberyBadContent,
+    ::testing::Values(
+        BadContentCase{"bucket not set", [](nlohmann::json& scene) { RemoveParameter(scene, "Bucket"); },
+                       "Graphs/Robbery.json: node 'mop' (ActorRobberyReachMop), field 'Bucket': no scene object is set"},
+        BadContentCase{"bucket without its trigger",
+                       [](nlohmann::json& scene) {
+                         testing_support::SceneObjectNamed(scene, "Bucket")["components"] = nlohmann::json::array();
+                       },
+                       "Graphs/Robbery.json: node 'mop' (ActorRobberyReachMop), field 'Bucket': the object 'Bucket' has no"},
+        BadContentCase{"gem not carriable",
+                       [](nlohmann::json& scene) {
+                         nlohmann::json& components = testing_support::SceneObjectNamed(scene, "Gem")["components"];
+                         components.erase(components.begin() + 2);
+                       },
+                       "Graphs/Robbery.json: node 'gem' (ActorRobberyGetGem), field 'Gem': the object 'Gem' has no"},
+        BadContentCase{"spot without its trigger",
+                       [](nlohmann::json& scene) {
+                         nlohmann::json& components = testing_support::SceneObjectNamed(scene, "TNTSpot2")["components"];
+                         components.erase(components.begin());
+                       },
+                       "field 'TNTSpot2': the object 'TNTSpot2' has no trigger collider"}),
+    [](const ::testing::TestParamInfo<BadContentCase>& param) {
+      std::string name = param.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 }  // namespace
