@@ -105,9 +105,7 @@ TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
     analytics = jsonLines(game.dataDir() / "analytics.jsonl");
     player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
     for (const auto& entry : game.log().entries())
-      // The next level of the list may not be built yet.
-      if (entry.level == engine::LogLevel::Error && entry.text.find("'Robbery'") == std::string::npos)
-        errors += entry.text + "\n";
+      if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
   }
   EXPECT_EQ(errors, "");
 
