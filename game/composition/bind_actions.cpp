@@ -107,6 +107,9 @@ void TilesBinds(engine::Container& c) {
   BindActionFactory<ActorTilesReset>(c);
 }
 
+// The Sandbox: its lever.
+void SandboxBinds(engine::Container& c) { BindActionFactory<ActorTriggerLeverNonTutorial>(c); }
+
 // The hanging-and-falling levels' own puppet state; no shipped level uses it yet.
 void FallingBinds(engine::Container& c) { BindActionFactory<PuppetFallingAction>(c); }
 
@@ -148,7 +151,7 @@ void GeneralBinds(engine::Container& c) {
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", NothingYet},
-      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
+      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
   };
   return groups;
