@@ -23,6 +23,7 @@
 #include "game/levels/weapon_range.h"
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
+#include "game/levels/falling/falling_types.h"
 #include "game/levels/hat/actor_get_hat.h"
 #include "game/levels/lightway/revive_contoller.h"
 #include "game/levels/noir/shine_material_control.h"
@@ -61,6 +62,7 @@ void registerLevelTypes() {
   r.add<ReviveContoller, engine::Component>("ReviveContoller");
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
+  registerFallingTypes();
 }
 
 }  // namespace game
