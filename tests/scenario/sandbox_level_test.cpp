@@ -5,7 +5,10 @@
 // standing; the archer is never hurt.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
+
+#include "engine/core/json.h"
 
 #include "engine/core/scene_object.h"
 #include "game/composition/composition_root.h"
@@ -82,6 +85,28 @@ TEST(SandboxLevel, ThePuppetPullsTheLeverAndTheRangeHitsTheDummyWithWeapons) {
     dummy.collisionControl()->PlayerRecieveDamaged.unsubscribe(&dummyHits);
     archer.collisionControl()->PlayerRecieveDamaged.unsubscribe(&archerHits);
   }
+}
+
+TEST(SandboxLevel, ARangeWithoutItsWeaponSaysSoAndTheLevelPlaysOn) {
+  namespace fs = std::filesystem;
+  testing_support::TempDir content{"marionette-content"};
+  fs::copy(testing_support::shippedContent(), content.path(), fs::copy_options::recursive);
+  const fs::path levelFile = content.path() / "Scenes" / "Sandbox.json";
+  engine::Json scene = engine::Json::parse(std::ifstream(levelFile));
+  for (engine::Json& object : scene["objects"])
+    if (object["name"] == "WeaponRange") object["components"][0].erase("_weapon");
+  std::ofstream(levelFile) << scene.dump(1);
+
+  GameHarness::Options options;
+  options.contentDir = content.path();
+  options.levelId = "Sandbox";
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
+  GameHarness game(options);
+  ASSERT_TRUE(game.runUntil([] { return game::PlayersManager::Instance() && !game::PlayersManager::Instance()->mainPlayer.empty(); }, 10));
+  game.runSeconds(4);
+  EXPECT_EQ(game.log().count("WeaponRange on WeaponRange: _weapon is not set; the range stays empty"), 1u);
+  EXPECT_EQ(game.world().findFirst<game::WeaponRange>()->Dummy(), nullptr) << "no bots";
+  EXPECT_EQ(game::PlayersManager::Instance()->mainPlayer.size(), 1u);
 }
 
 }  // namespace
