@@ -182,6 +182,9 @@ void TilesBinds(engine::Container& c) {
   BindActionFactory<ActorTilesReset>(c);
 }
 
+// The Sandbox: its lever.
+void SandboxBinds(engine::Container& c) { BindActionFactory<ActorTriggerLeverNonTutorial>(c); }
+
 // The general steps that no registered level uses; the extra levels' groups offer them.
 void ExtraGeneralBinds(engine::Container& c) {
   BindActionFactory<ActorAutoStart>(c);
@@ -244,7 +247,7 @@ void GeneralBinds(engine::Container& c) {
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
-      {"Temple", TempleBinds},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
+      {"Temple", TempleBinds},   {"Lightway", NothingYet}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
   };
   return groups;
