@@ -18,6 +18,8 @@
 #include "game/levels/falling/actor_get_invisible_lever.h"
 #include "game/levels/falling/actor_mad_falling.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/small/actor_fish_fight.h"
+#include "game/levels/small/actor_fish_hit.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -147,6 +149,13 @@ void FallingBinds(engine::Container& c) {
 // The hat level: walk into the hat and dance.
 void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
 
+// The fish level: the slap from the bucket, and the fish's endless placeholder.
+void FishBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorFishHit>(c);
+  BindActionFactory<ActorFishFight>(c);
+}
+
 }  // namespace
 
 void GeneralBinds(engine::Container& c) {
@@ -183,7 +192,7 @@ const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", NothingYet},
       {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
-      {"Falling", FallingBinds}, {"Hat", HatBinds},
+      {"Falling", FallingBinds}, {"Hat", HatBinds},       {"Fish", FishBinds},
   };
   return groups;
 }

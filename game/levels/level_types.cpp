@@ -24,6 +24,7 @@
 #include "game/levels/actor_wait_for_seconds.h"
 #include "game/levels/falling/falling_types.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/small/small_types.h"
 #include "game/levels/lightway/revive_contoller.h"
 #include "game/levels/noir/shine_material_control.h"
 #include "game/levels/actor_run_while_holding.h"
@@ -61,6 +62,7 @@ void registerLevelTypes() {
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
   registerFallingTypes();
+  registerSmallLevelTypes();
 }
 
 }  // namespace game
