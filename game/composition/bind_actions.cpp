@@ -14,6 +14,14 @@
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/runner/actor_serfer_die_fiew_times.h"
+#include "game/levels/runner/actor_serfer_game_mode.h"
+#include "game/levels/runner/actor_serfer_pick_coins.h"
+#include "game/levels/runner/actor_serfer_pick_letters.h"
+#include "game/levels/runner/actor_serfer_run_trough_the_train.h"
+#include "game/levels/runner/subway_serfer_run_action.h"
+#include "game/levels/runner/subway_serfer_switch_line_to_left.h"
+#include "game/levels/runner/subway_serfer_switch_line_to_right.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -113,6 +121,20 @@ void FallingBinds(engine::Container& c) { BindActionFactory<PuppetFallingAction>
 // The hat level: walk into the hat and dance.
 void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
 
+// The three-lane runner: its game mode and counting steps, the tap runner's actions,
+// and the respawn volume that guards the way into the train.
+void RunnerBinds(engine::Container& c) {
+  BindActionFactory<ActorFallAndRespawn>(c);
+  BindActionFactory<ActorSerferGameMode>(c);
+  BindActionFactory<ActorSerferPickCoins>(c);
+  BindActionFactory<ActorSerferPickLetters>(c);
+  BindActionFactory<ActorSerferRunTroughTheTrain>(c);
+  BindActionFactory<ActorSerferDieFiewTimes>(c);
+  BindActionFactory<SubwaySerferRunAction>(c);
+  BindActionFactory<SubwaySerferSwitchLineToLeft>(c);
+  BindActionFactory<SubwaySerferSwitchLineToRight>(c);
+}
+
 }  // namespace
 
 void GeneralBinds(engine::Container& c) {
@@ -149,7 +171,7 @@ const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", NothingYet},
       {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
-      {"Falling", FallingBinds}, {"Hat", HatBinds},
+      {"Falling", FallingBinds}, {"Hat", HatBinds},     {"Runner", RunnerBinds},
   };
   return groups;
 }

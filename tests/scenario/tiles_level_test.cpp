@@ -16,6 +16,7 @@
 #include "game/puppet/i_body_physics.h"
 #include "game/puppet/player_control.h"
 #include "harness/temp_dir.h"
+#include "edited_content.h"
 #include "tiles_level_support.h"
 
 namespace {
@@ -36,10 +37,7 @@ size_t CountContaining(const std::vector<std::string>& lines, const std::string&
   }));
 }
 
-size_t LinesContaining(testing_support::GameHarness& game, const std::string& text) {
-  const auto& entries = game.log().entries();
-  return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [&](const engine::LogEntry& e) { return e.text.find(text) != std::string::npos; }));
-}
+using testing_support::LinesContaining;
 
 bool KnockedOut(game::IPlayerControl* character) {
   auto* hub = dynamic_cast<game::PlayerControl*>(character);
@@ -177,33 +175,8 @@ TEST(TilesLevelTest, AFallOfMoreThanThreeSecondsRestartsTheLevelOnAWholeNewFloor
 
 namespace {
 
-// A copy of the shipped content whose Tiles scene is edited by `edit`.
-class EditedContent {
- public:
-  explicit EditedContent(const std::function<void(nlohmann::json&)>& edit) {
-    namespace fs = std::filesystem;
-    const fs::path shipped = testing_support::shippedContent();
-    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
-      if (e.path().filename() != "Scenes") fs::create_symlink(e.path(), dir_.path() / e.path().filename());
-    fs::create_directories(dir_.path() / "Scenes");
-    for (const fs::directory_entry& e : fs::directory_iterator(shipped / "Scenes"))
-      if (e.path().filename() != "Tiles.json") fs::create_symlink(e.path(), dir_.path() / "Scenes" / e.path().filename());
-    std::ifstream in(shipped / "Scenes/Tiles.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
-    edit(scene);
-    std::ofstream(dir_.path() / "Scenes/Tiles.json") << scene.dump(2);
-  }
-  const std::filesystem::path& path() const { return dir_.path(); }
-
- private:
-  testing_support::TempDir dir_{"marionette-tiles-content"};
-};
-
-nlohmann::json& SceneObjectNamed(nlohmann::json& scene, const std::string& name) {
-  for (nlohmann::json& o : scene["objects"])
-    if (o["name"] == name) return o;
-  throw std::runtime_error("no object " + name);
-}
+using testing_support::EditedContent;
+using testing_support::SceneObjectNamed;
 
 struct BadContentCase {
   const char* what;
@@ -214,7 +187,7 @@ struct BadContentCase {
 class TilesBadContentTest : public ::testing::TestWithParam<BadContentCase> {};
 
 TEST_P(TilesBadContentTest, TheLevelStartFailsOnceNamingTheFileTheNodeOrObjectAndTheField) {
-  EditedContent content(GetParam().edit);
+  EditedContent content("Tiles.json", GetParam().edit);
   testing_support::GameHarness::Options options;
   options.contentDir = content.path();
   TilesLevel level(options);
