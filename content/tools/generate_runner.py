@@ -62,10 +62,11 @@ def trigger(name, center, size, tag=None, extra=None):
 
 
 def pickup(name, z, lane, attribute, color):
-    """A coin or letter: a trigger the puppet runs through, consumed on touch."""
+    """A coin or letter: a trigger the puppet runs through, consumed on touch. Worth
+    nothing to the puppet's attributes: the level's steps count them."""
     return {"name": name, "position": [LANES[lane], 0.9, z],
             "components": [{"type": "SphereCollider", "radius": 0.55, "isTrigger": True},
-                           {"type": "PickableResource", "attributeName": attribute, "value": 1}],
+                           {"type": "PickableResource", "attributeName": attribute, "value": 0}],
             "children": [block("Face", [0, 0, 0], [0.45, 0.06, 0.45] if attribute == "Coin" else [0.5, 0.5, 0.12],
                                color, mesh="cylinder" if attribute == "Coin" else "box", collider=False)]}
 

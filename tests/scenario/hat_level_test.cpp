@@ -92,8 +92,9 @@ TEST_P(HatRun, TheScriptPutsOnTheHatDancesWinsAndMovesOn) {
   const std::string name = (*finish)["data"]["level_name"].get<std::string>();
   ASSERT_GE(name.size(), 4u);
   EXPECT_EQ(name.substr(name.size() - 4), "_Hat");
-  // The hat level is the last of the list: the next one is the first.
-  EXPECT_EQ(player["currentLevel"], "Level1");
+  // The saved data moves on to the level after the hat in the list.
+  EXPECT_NE(player["currentLevel"], "Hat");
+  EXPECT_EQ(player["level_number"], 2);
   EXPECT_EQ(player["currency"], 50);
 
   // From the trace: the quest line, the dance (the puppet stays put while W is still

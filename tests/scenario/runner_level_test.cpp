@@ -37,14 +37,10 @@ std::vector<engine::Json> jsonLines(const std::filesystem::path& file) {
   return out;
 }
 
-// Error lines other than the attributes' note on the runner's pick-ups, whose "Coin" and
-// "Letter" are counted by the level's steps, not by the puppet's attributes.
-std::string UnexpectedErrors(GameHarness& game) {
+std::string Errors(GameHarness& game) {
   std::string errors;
   for (const auto& entry : game.log().entries())
-    if (entry.level == engine::LogLevel::Error && entry.text.find("names the unknown attribute 'Coin'") == std::string::npos &&
-        entry.text.find("names the unknown attribute 'Letter'") == std::string::npos)
-      errors += entry.text + "\n";
+    if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
   return errors;
 }
 
@@ -112,7 +108,7 @@ TEST_P(RunnerRun, TheScriptCollectsTheCoinsAndLettersRunsThroughTheTrainWinsAndM
     analytics = jsonLines(level.game->dataDir() / "analytics.jsonl");
     player = engine::Json::parse(
         std::ifstream(level.game->dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
-    errors = UnexpectedErrors(*level.game);
+    errors = Errors(*level.game);
     letters = LinesContaining(*level.game, "Letter + ");
     lanes = LinesContaining(*level.game, "LINE: ");
   }
@@ -187,7 +183,7 @@ TEST(RunnerLevelTest, ASwipeMovesExactlyOneLaneAndNeverPastTheOuterLanes) {
   // overshoots a little; the steering brings it back.
   level.game->runSeconds(4);
   EXPECT_NEAR(level.puppet().GetBodyCenter().x, -2.8f, 0.5f);
-  EXPECT_EQ(UnexpectedErrors(*level.game), "");
+  EXPECT_EQ(Errors(*level.game), "");
 }
 
 TEST(RunnerLevelTest, OnlyAFastLongEnoughPressIsASwipeAndADiagonalOneAlsoSwipesUpOrDown) {
