@@ -13,6 +13,10 @@
 #include "game/combat/chill_and_observe_intention.h"
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
+#include "game/levels/falling/actor_fall_back_again.h"
+#include "game/levels/falling/actor_find_lever.h"
+#include "game/levels/falling/actor_get_invisible_lever.h"
+#include "game/levels/falling/actor_mad_falling.h"
 #include "game/levels/hat/actor_get_hat.h"
 #include "game/levels/runner/actor_serfer_die_fiew_times.h"
 #include "game/levels/runner/actor_serfer_game_mode.h"
@@ -34,7 +38,16 @@
 #include "game/combat/survive_behaviours.h"
 #include "game/combat/win_intention.h"
 #include "game/input/drag_control.h"
+#include "game/levels/actor_auto_start.h"
+#include "game/levels/actor_button.h"
+#include "game/levels/actor_car_event.h"
+#include "game/levels/actor_check_border.h"
+#include "game/levels/actor_clicked_button.h"
 #include "game/levels/actor_fall.h"
+#include "game/levels/actor_spawned.h"
+#include "game/levels/actor_start_lvl.h"
+#include "game/levels/actor_stay.h"
+#include "game/levels/actor_step_right.h"
 #include "game/levels/actor_door_entered.h"
 #include "game/levels/actor_fall_and_respawn.h"
 #include "game/levels/actor_move_box.h"
@@ -115,8 +128,29 @@ void TilesBinds(engine::Container& c) {
   BindActionFactory<ActorTilesReset>(c);
 }
 
-// The hanging-and-falling levels' own puppet state; no shipped level uses it yet.
-void FallingBinds(engine::Container& c) { BindActionFactory<PuppetFallingAction>(c); }
+// The general steps that no registered level uses; the extra levels' groups offer them.
+void ExtraGeneralBinds(engine::Container& c) {
+  BindActionFactory<ActorAutoStart>(c);
+  BindActionFactory<ActorButton>(c);
+  BindActionFactory<ActorCarEvent>(c);
+  BindActionFactory<ActorCheckBorder>(c);
+  BindActionFactory<ActorClickedButton>(c);
+  BindActionFactory<ActorSpawned>(c);
+  BindActionFactory<ActorStartLvl>(c);
+  BindActionFactory<ActorStay>(c);
+  BindActionFactory<ActorStepRight>(c);
+}
+
+// The hanging-and-falling levels: the hidden lever, the falls through the hole, and
+// their own puppet state.
+void FallingBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<PuppetFallingAction>(c);
+  BindActionFactory<ActorGetInvisibleLever>(c);
+  BindActionFactory<ActorFindLever>(c);
+  BindActionFactory<ActorFallBackAgain>(c);
+  BindActionFactory<ActorMadFalling>(c);
+}
 
 // The hat level: walk into the hat and dance.
 void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
@@ -124,6 +158,7 @@ void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
 // The three-lane runner: its game mode and counting steps, the tap runner's actions,
 // and the respawn volume that guards the way into the train.
 void RunnerBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
   BindActionFactory<ActorFallAndRespawn>(c);
   BindActionFactory<ActorSerferGameMode>(c);
   BindActionFactory<ActorSerferPickCoins>(c);

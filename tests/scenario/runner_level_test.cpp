@@ -23,26 +23,15 @@
 #include "game/puppet/i_player_control.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
+#include "level_run_support.h"
 
 namespace {
 
 using testing_support::GameHarness;
 using testing_support::LinesContaining;
 
-std::vector<engine::Json> jsonLines(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<engine::Json> out;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(engine::Json::parse(line));
-  return out;
-}
-
-std::string Errors(GameHarness& game) {
-  std::string errors;
-  for (const auto& entry : game.log().entries())
-    if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
-  return errors;
-}
+using level_run::Errors;
+using level_run::JsonLines;
 
 // Boots the game with --level Runner on an empty data folder; the script presses Play.
 class RunnerLevel {
@@ -105,9 +94,8 @@ TEST_P(RunnerRun, TheScriptCollectsTheCoinsAndLettersRunsThroughTheTrainWinsAndM
     RunnerLevel level(options);
     ASSERT_TRUE(level.Enter());
     level.game->runSeconds(58.5 - level.game->world().time().unscaledTime());
-    analytics = jsonLines(level.game->dataDir() / "analytics.jsonl");
-    player = engine::Json::parse(
-        std::ifstream(level.game->dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+    analytics = JsonLines(level.game->dataDir() / "analytics.jsonl");
+    player = level_run::SavedPlayer(*level.game);
     errors = Errors(*level.game);
     letters = LinesContaining(*level.game, "Letter + ");
     lanes = LinesContaining(*level.game, "LINE: ");
@@ -116,31 +104,22 @@ TEST_P(RunnerRun, TheScriptCollectsTheCoinsAndLettersRunsThroughTheTrainWinsAndM
   EXPECT_EQ(letters, 5u);
   EXPECT_EQ(lanes, 2u) << "one swipe to the left lane, one back";
 
-  const engine::Json* finish = nullptr;
-  for (const engine::Json& line : analytics)
-    if (line["event"] == "level_finish") finish = &line;
-  ASSERT_NE(finish, nullptr) << "the level was not won";
-  EXPECT_EQ((*finish)["data"]["result"], "win");
-  EXPECT_EQ((*finish)["data"]["progress"], 100);
-  const std::string name = (*finish)["data"]["level_name"].get<std::string>();
-  ASSERT_GE(name.size(), 7u);
-  EXPECT_EQ(name.substr(name.size() - 7), "_Runner");
+  level_run::ExpectWon(analytics, "Runner");
   EXPECT_NE(player["currentLevel"], "Runner");
   EXPECT_EQ(player["level_number"], 2);
 
   // From the trace: the quest line in order, the left lane while the letters are picked,
   // and no knock-out on the way.
-  std::vector<std::string> quests;
+  const std::vector<engine::Json> trace = JsonLines(traces.path() / "trace.jsonl");
   float leftmost = 0;
   bool knockedOut = false;
-  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
+  for (const engine::Json& frame : trace) {
     const engine::Json& p = frame["player"];
     if (!p.is_object() || frame["active_scene"] != "Runner") continue;
-    if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
     leftmost = std::min(leftmost, p["body_center"][0].get<float>());
     knockedOut = knockedOut || p["knocked_out"].get<bool>();
   }
-  EXPECT_EQ(quests, (std::vector<std::string>{"Run through ten coins", "Swipe left and pick up the five letters",
+  EXPECT_EQ(level_run::Quests(trace, 52), (std::vector<std::string>{"Run through ten coins", "Swipe left and pick up the five letters",
                                               "Run through the dark train to the finish"}));
   EXPECT_LT(leftmost, -2.3f) << "the puppet ran in the left lane";
   EXPECT_FALSE(knockedOut);
