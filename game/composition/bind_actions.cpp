@@ -57,6 +57,21 @@
 #include "game/levels/actor_trigger_lever_non_tutorial.h"
 #include "game/levels/actor_turn.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/robbery/actor_die_and_respawn.h"
+#include "game/levels/robbery/actor_robbery_game_mode.h"
+#include "game/levels/robbery/actor_robbery_get_first_tnt.h"
+#include "game/levels/robbery/actor_robbery_get_gem.h"
+#include "game/levels/robbery/actor_robbery_get_second_tnt.h"
+#include "game/levels/robbery/actor_robbery_place_first_tnt.h"
+#include "game/levels/robbery/actor_robbery_place_second_tnt.h"
+#include "game/levels/robbery/actor_robbery_reach_mop.h"
+#include "game/levels/robbery/busted_action.h"
+#include "game/levels/robbery/guard_action.h"
+#include "game/levels/robbery/regular_behaviour.h"
+#include "game/levels/robbery/relax_action.h"
+#include "game/levels/robbery/save_the_vault_intention.h"
+#include "game/levels/robbery/suspicious_behaviour.h"
+#include "game/levels/robbery/wondering_action.h"
 #include "game/levels/tiles/actor_tiles_game_mode.h"
 #include "game/levels/tiles/actor_tiles_reset.h"
 #include "game/puppet/behaviours/actor_upper_body_carry_state.h"
@@ -96,8 +111,27 @@ void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorTriggerLeverNonTutorial>(c);
 }
 
-// The showcase group: the first four tutorial steps (the other levels' steps join it as
-// they are built).
+// The bank robbery: its steps and the guards' behaviours.
+void RobberyBinds(engine::Container& c) {
+  BindActionFactory<ActorRobberyGameMode>(c);
+  BindActionFactory<ActorRobberyReachMop>(c);
+  BindActionFactory<ActorDieAndRespawn>(c);
+  BindActionFactory<ActorRobberyGetFirstTNT>(c);
+  BindActionFactory<ActorRobberyGetGem>(c);
+  BindActionFactory<ActorRobberyGetSecondTNT>(c);
+  BindActionFactory<ActorRobberyPlaceFirstTNT>(c);
+  BindActionFactory<ActorRobberyPlaceSecondTNT>(c);
+  BindActionFactory<SaveTheVaultIntention>(c);
+  BindActionFactory<SuspiciousBehaviour>(c);
+  BindActionFactory<RegularBehaviour>(c);
+  BindActionFactory<WonderingAction>(c);
+  BindActionFactory<BustedAction>(c);
+  BindActionFactory<RelaxAction>(c);
+  BindActionFactory<GuardAction>(c);
+}
+
+// The showcase group: the first four tutorial steps, the tiles and robbery levels' (the
+// other levels' steps join it as they are built).
 void BindBinds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
   BindActionFactory<ActorDoorEntered>(c);
@@ -112,6 +146,7 @@ void BindBinds(engine::Container& c) {
   BindActionFactory<AtackEnemy>(c);
   BindActionFactory<ChaseEnemy>(c);
   BindActionFactory<ActorTilesGameMode>(c);
+  RobberyBinds(c);
 }
 
 // The collapsing floor: its steps and the tile bots' intentions.
@@ -127,6 +162,9 @@ void TilesBinds(engine::Container& c) {
   BindActionFactory<DieIntention>(c);
   BindActionFactory<ActorTilesReset>(c);
 }
+
+// The Sandbox: its lever.
+void SandboxBinds(engine::Container& c) { BindActionFactory<ActorTriggerLeverNonTutorial>(c); }
 
 // The general steps that no registered level uses; the extra levels' groups offer them.
 void ExtraGeneralBinds(engine::Container& c) {
@@ -204,8 +242,8 @@ void GeneralBinds(engine::Container& c) {
 
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
-      {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", NothingYet},
-      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
+      {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
+      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},     {"Runner", RunnerBinds},
   };
   return groups;
