@@ -30,6 +30,7 @@
 #include "game/levels/noir/shine_material_control.h"
 #include "game/levels/actor_run_while_holding.h"
 #include "game/levels/runner/runner_types.h"
+#include "game/levels/temple/temple_types.h"
 #include "game/levels/tiles/tiles_types.h"
 
 namespace game {
@@ -64,6 +65,7 @@ void registerLevelTypes() {
   r.add<ReviveContoller, engine::Component>("ReviveContoller");
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
+  registerTempleTypes();
   registerRobberyTypes();
   registerFallingTypes();
   registerRunnerTypes();
