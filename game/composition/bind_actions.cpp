@@ -26,6 +26,8 @@
 #include "game/levels/runner/subway_serfer_run_action.h"
 #include "game/levels/runner/subway_serfer_switch_line_to_left.h"
 #include "game/levels/runner/subway_serfer_switch_line_to_right.h"
+#include "game/levels/small/actor_fish_fight.h"
+#include "game/levels/small/actor_fish_hit.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -235,6 +237,13 @@ void RunnerBinds(engine::Container& c) {
   BindActionFactory<SubwaySerferSwitchLineToRight>(c);
 }
 
+// The fish level: the slap from the bucket, and the fish's endless placeholder.
+void FishBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorFishHit>(c);
+  BindActionFactory<ActorFishFight>(c);
+}
+
 }  // namespace
 
 void GeneralBinds(engine::Container& c) {
@@ -271,7 +280,8 @@ const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
       {"Temple", TempleBinds},   {"Lightway", NothingYet}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
-      {"Falling", FallingBinds}, {"Hat", HatBinds},     {"Runner", RunnerBinds},
+      {"Falling", FallingBinds}, {"Hat", HatBinds},
+      {"Fish", FishBinds},         {"Runner", RunnerBinds},
   };
   return groups;
 }

@@ -74,9 +74,7 @@ TEST_P(FallingRun, TheScriptFindsTheLeverFallsTwiceWinsAndMovesOn) {
   }
   EXPECT_EQ(errors, "");
   level_run::ExpectWon(analytics, "Falling");
-  // The saved data moves on to the level after it in the list.
-  EXPECT_NE(player["currentLevel"], "Falling");
-  EXPECT_EQ(player["level_number"], 2);
+  EXPECT_EQ(player["currentLevel"], "Fish");
 
   const auto trace = level_run::JsonLines(traces.path() / "trace.jsonl");
   EXPECT_EQ(level_run::Quests(trace, 20),

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "edited_content.h"
 #include "engine/core/json.h"
 #include "engine/core/transform.h"
 #include "engine/di/container.h"
@@ -21,6 +20,7 @@
 #include "game/data/i_game_data_control.h"
 #include "game/levels/runner/actor_serfer_game_mode.h"
 #include "game/puppet/i_player_control.h"
+#include "harness/edited_content.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
 #include "level_run_support.h"
@@ -28,10 +28,15 @@
 namespace {
 
 using testing_support::GameHarness;
-using testing_support::LinesContaining;
 
 using level_run::Errors;
 using level_run::JsonLines;
+
+size_t LinesContaining(GameHarness& game, const std::string& text) {
+  size_t n = 0;
+  for (const auto& entry : game.log().entries()) n += entry.text.find(text) != std::string::npos;
+  return n;
+}
 
 // Boots the game with --level Runner on an empty data folder; the script presses Play.
 class RunnerLevel {
@@ -256,7 +261,7 @@ struct BadContentCase {
 class RunnerBadContentTest : public ::testing::TestWithParam<BadContentCase> {};
 
 TEST_P(RunnerBadContentTest, TheLevelStartFailsOnceNamingTheFileTheNodeAndTheField) {
-  testing_support::EditedContent content("Runner.json", GetParam().edit);
+  testing_support::EditedContent content("Runner", GetParam().edit);
   GameHarness::Options options;
   options.contentDir = content.path();
   RunnerLevel level(options);

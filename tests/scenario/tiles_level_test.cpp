@@ -15,8 +15,8 @@
 #include "game/composition/bot_spawn_actor.h"
 #include "game/puppet/i_body_physics.h"
 #include "game/puppet/player_control.h"
+#include "harness/edited_content.h"
 #include "harness/temp_dir.h"
-#include "edited_content.h"
 #include "tiles_level_support.h"
 
 namespace {
@@ -37,7 +37,10 @@ size_t CountContaining(const std::vector<std::string>& lines, const std::string&
   }));
 }
 
-using testing_support::LinesContaining;
+size_t LinesContaining(testing_support::GameHarness& game, const std::string& text) {
+  const auto& entries = game.log().entries();
+  return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [&](const engine::LogEntry& e) { return e.text.find(text) != std::string::npos; }));
+}
 
 bool KnockedOut(game::IPlayerControl* character) {
   auto* hub = dynamic_cast<game::PlayerControl*>(character);
@@ -187,7 +190,7 @@ struct BadContentCase {
 class TilesBadContentTest : public ::testing::TestWithParam<BadContentCase> {};
 
 TEST_P(TilesBadContentTest, TheLevelStartFailsOnceNamingTheFileTheNodeOrObjectAndTheField) {
-  EditedContent content("Tiles.json", GetParam().edit);
+  EditedContent content("Tiles", GetParam().edit);
   testing_support::GameHarness::Options options;
   options.contentDir = content.path();
   TilesLevel level(options);
