@@ -1,5 +1,6 @@
 #include "game/composition/bind_actions.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/di/container.h"
@@ -36,6 +37,16 @@
 #include "game/levels/actor_trigger_lever_non_tutorial.h"
 #include "game/levels/actor_turn.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/lightway/actor_lightway_dissolver.h"
+#include "game/levels/lightway/actor_lightway_game_mode.h"
+#include "game/levels/lightway/lightway_dont_know_where_to_go_behaviour.h"
+#include "game/levels/lightway/lightway_follow_main_player_action.h"
+#include "game/levels/lightway/lightway_follow_main_player_behaviour.h"
+#include "game/levels/lightway/lightway_knows_where_to_go_behaviour.h"
+#include "game/levels/lightway/lightway_move_by_known_path_action.h"
+#include "game/levels/lightway/lightway_stop_moving.h"
+#include "game/levels/lightway/revive_lightway_intention.h"
+#include "game/levels/lightway/win_lightway_intention.h"
 #include "game/levels/tiles/actor_tiles_game_mode.h"
 #include "game/levels/tiles/actor_tiles_reset.h"
 #include "game/puppet/behaviours/actor_upper_body_carry_state.h"
@@ -75,6 +86,21 @@ void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorTriggerLeverNonTutorial>(c);
 }
 
+// The light-way race: the player's stage and the followers' intentions, behaviours and
+// actions; `count` limits the group to its first classes.
+void LightwayBindsFirst(engine::Container& c, int count) {
+  using Bind = void (*)(engine::Container&);
+  static constexpr Bind kBinds[] = {
+      BindActionFactory<ActorLightwayGameMode>,        BindActionFactory<ActorLightwayDissolver>,
+      BindActionFactory<LightwayMoveByKnownPathAction>, BindActionFactory<LightwayKnowsWhereToGoBehaviour>,
+      BindActionFactory<WinLightwayIntention>,          BindActionFactory<LightwayDontKnowWhereToGoBehaviour>,
+      BindActionFactory<LightwayStopMoving>,            BindActionFactory<LightwayFollowMainPlayerAction>,
+      BindActionFactory<LightwayFollowMainPlayerBehaviour>, BindActionFactory<ReviveLightwayIntention>,
+  };
+  for (int i = 0; i < count && i < static_cast<int>(std::size(kBinds)); ++i) kBinds[i](c);
+}
+void LightwayBinds(engine::Container& c) { LightwayBindsFirst(c, 10); }
+
 // The showcase group: the first four tutorial steps (the other levels' steps join it as
 // they are built).
 void BindBinds(engine::Container& c) {
@@ -91,6 +117,8 @@ void BindBinds(engine::Container& c) {
   BindActionFactory<AtackEnemy>(c);
   BindActionFactory<ChaseEnemy>(c);
   BindActionFactory<ActorTilesGameMode>(c);
+  // The light-way race's first six.
+  LightwayBindsFirst(c, 6);
 }
 
 // The collapsing floor: its steps and the tile bots' intentions.
@@ -148,7 +176,7 @@ void GeneralBinds(engine::Container& c) {
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", NothingYet},
-      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
+      {"Temple", NothingYet},   {"Lightway", LightwayBinds}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
   };
   return groups;
