@@ -35,6 +35,7 @@ void OffscreenIndicator::Init() {
   textDistance = object().getComponentInChildren<engine::Text>(true);
   if (engine::Camera* camera = cam.get()) frustrumPlanes = camera->frustumPlanes();
   if (engine::Image* image = currentRenderer.get()) image->sprite = _spriteAlive;
+  _downFor = -1;
   Show(false);
   Unsubscribe();
   if (!playerControl) return;
@@ -55,14 +56,10 @@ void OffscreenIndicator::Unsubscribe() {
 
 void OffscreenIndicator::onDestroy() { Unsubscribe(); }
 
-bool OffscreenIndicator::Shown() const {
-  const engine::Image* image = currentRenderer.get();
-  return image && image->enabled();
-}
+bool OffscreenIndicator::Shown() const { return object().activeSelf(); }
 
 void OffscreenIndicator::Show(bool shown) {
-  if (engine::Image* image = currentRenderer.get()) image->setEnabled(shown);
-  if (engine::Text* text = textDistance.get()) text->setEnabled(shown);
+  if (object().activeSelf() != shown) object().setActive(shown);
 }
 
 const engine::Renderer* OffscreenIndicator::TargetRenderer() const {
@@ -73,8 +70,17 @@ const engine::Renderer* OffscreenIndicator::TargetRenderer() const {
   return root.getComponentInChildren<engine::Renderer>();
 }
 
-void OffscreenIndicator::lateUpdate() {
+void OffscreenIndicator::Refresh(float deltaTime) {
   if (!playerControl || !_playerAlive) return;
+  if (_downFor >= 0) {
+    _downFor += deltaTime;
+    if (_downFor >= kDownSeconds) {
+      // Gone for good: the character is forgotten and the indicator hidden.
+      playerControl = nullptr;
+      Show(false);
+      return;
+    }
+  }
   engine::Camera* camera = cam.get();
   if (!camera) return;
   if (const engine::Transform* main = mainObject.get()) mainObjectPosition = main->position();
@@ -172,14 +178,7 @@ bool OffscreenIndicator::LineSegmentsIntersection(engine::Vector2 p1, engine::Ve
 void OffscreenIndicator::OnKnockedOut() {
   if (engine::Image* image = currentRenderer.get()) image->sprite = _spriteDead;
   Unsubscribe();
-  startRoutine(VanishAfterDown());
-}
-
-engine::Routine OffscreenIndicator::VanishAfterDown() {
-  co_await engine::seconds(kDownSeconds);
-  if (engine::Image* image = currentRenderer.get()) image->setEnabled(false);
-  playerControl = nullptr;
-  object().setActive(false);
+  _downFor = 0;
 }
 
 void OffscreenIndicator::OnDied(IPlayerControl*) {

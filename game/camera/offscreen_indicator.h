@@ -7,7 +7,8 @@
 // indicator forgets it and goes back to its pool.
 //
 // The indicator is placed on its canvas from the bottom-left corner (its anchors at
-// (0, 0)): the screen point divided by the canvas's scale.
+// (0, 0)): the screen point divided by the canvas's scale. It is hidden by deactivating
+// its object, so its control refreshes it each frame after all updates (Refresh).
 //
 //   {"type": "OffscreenIndicator", "_spriteAlive": "Textures/UI/FollowerAlive.png",
 //    "_spriteDead": "Textures/UI/FollowerDown.png"}
@@ -16,7 +17,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "engine/math/bounds.h"
 #include "engine/math/plane.h"
 #include "engine/math/ray.h"
@@ -44,7 +44,8 @@ class OffscreenIndicator : public engine::Component {
   static constexpr float kTolerance = 1;
 
   void Init();
-  void lateUpdate() override;
+  // The per-frame work, skipped once the character is forgotten.
+  void Refresh(float deltaTime);
   void onDestroy() override;
   // Back to the pool.
   void CombatEnds();
@@ -77,6 +78,8 @@ class OffscreenIndicator : public engine::Component {
 
   // True while the image and the text show.
   bool Shown() const;
+  // True once the character is forgotten (down for 2 s, or dead).
+  bool Forgotten() const { return !playerControl; }
 
  private:
   void Show(bool shown);
@@ -84,8 +87,9 @@ class OffscreenIndicator : public engine::Component {
   void OnKnockedOut();
   void OnDied(IPlayerControl* character);
   void Unsubscribe();
-  engine::Routine VanishAfterDown();
   const engine::Renderer* TargetRenderer() const;
+
+  float _downFor = -1;  // seconds shown down; below 0 while not down
 
   engine::Ref<engine::Component> _playerAlive;
   IPlayerControl* _subscribed = nullptr;

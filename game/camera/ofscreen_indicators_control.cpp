@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_controller.h"
 #include "game/camera/offscreen_indicator.h"
@@ -41,6 +42,16 @@ void OfscreenIndicatorsControl::onStart() {
     indicator->Init();
     indicators.emplace_back(indicator);
   }
+}
+
+}  // namespace game
+
+namespace game {
+
+void OfscreenIndicatorsControl::lateUpdate() {
+  const float deltaTime = world().time().deltaTime();
+  for (const engine::Ref<OffscreenIndicator>& indicator : indicators)
+    if (OffscreenIndicator* each = indicator.get()) each->Refresh(deltaTime);
 }
 
 }  // namespace game

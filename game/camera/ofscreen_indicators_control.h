@@ -25,6 +25,8 @@ class OfscreenIndicatorsControl : public engine::Component {
  public:
   static void describe(engine::TypeBuilder<OfscreenIndicatorsControl>& t);
   void onStart() override;
+  // Each frame after all updates, every indicator follows its character.
+  void lateUpdate() override;
 
   std::shared_ptr<engine::ObjectTemplate> _offscreenIndicatorPrefab;
   PlayersManager* _playersManager = nullptr;
