@@ -1,6 +1,7 @@
 #include "game/levels/lightway/lightway_types.h"
 
 #include "engine/core/type_registry.h"
+#include "engine/di/di_types.h"
 #include "engine/di/scene_installer.h"
 #include "game/actions/action_types.h"
 #include "game/levels/lightway/actor_lightway_dissolver.h"
@@ -24,6 +25,7 @@ namespace game {
 
 void registerLightwayTypes() {
   registerActionTypes();
+  engine::registerDiTypes();
   auto& r = engine::TypeRegistry::global();
   r.add<LightwaySceneControl, engine::Component>("LightwaySceneControl");
   r.add<DissolverController, engine::Component>("DissolverController");
