@@ -47,6 +47,7 @@ class ActorLightwayGameMode : public LevelStep, public IQuestable {
   TransitionPtr OnSuspend() override { return ActorAction::OnEnd(); }
   TransitionPtr OnResume() override { return ActorAction::OnEnd(); }
 
+  bool Completed() const { return completed; }
   bool Lost() const { return combatLoose; }
   bool KnockedOut() const { return knockedOut; }
 
