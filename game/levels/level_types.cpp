@@ -20,10 +20,13 @@
 #include "game/levels/actor_turn.h"
 #include "game/levels/actor_fall.h"
 #include "game/levels/level1_lever.h"
+#include "game/levels/weapon_range.h"
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
+#include "game/levels/falling/falling_types.h"
 #include "game/levels/hat/actor_get_hat.h"
 #include "game/levels/lightway/lightway_types.h"
+#include "game/levels/robbery/robbery_types.h"
 #include "game/levels/lightway/revive_contoller.h"
 #include "game/levels/noir/shine_material_control.h"
 #include "game/levels/actor_run_while_holding.h"
@@ -57,10 +60,13 @@ void registerLevelTypes() {
   r.add<ActorTriggerLeverNonTutorial, ActorAction>("ActorTriggerLeverNonTutorial");
   r.add<ActorTurn, ActorAction>("ActorTurn");
   r.add<Level1Lever, engine::Component>("Level1Lever");
+  r.add<WeaponRange, engine::Component>("WeaponRange");
   r.add<ReviveContoller, engine::Component>("ReviveContoller");
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
   registerLightwayTypes();
+  registerRobberyTypes();
+  registerFallingTypes();
 }
 
 }  // namespace game
