@@ -4,6 +4,7 @@
 #include "game/levels/lightway/dissolver_controller.h"
 #include "game/levels/lightway/lightway_dont_know_where_to_go_behaviour.h"
 #include "game/levels/lightway/lightway_knows_where_to_go_behaviour.h"
+#include "game/levels/lightway/lightway_race_access.h"
 #include "game/levels/lightway/lightway_scene_control.h"
 #include "game/puppet/behaviours/puppet_hub.h"
 
@@ -11,7 +12,7 @@ namespace game {
 
 void LightwayFollowMainPlayerBehaviour::describe(engine::TypeBuilder<LightwayFollowMainPlayerBehaviour>& t) {
   describeShared(t);
-  t.inject("_lightwaySceneControl", &LightwayFollowMainPlayerBehaviour::_lightwaySceneControl);
+  t.inject("_lightwaySceneControl", &LightwayFollowMainPlayerBehaviour::_lightwaySceneControl, /*optional*/ true);
 }
 
 engine::Event<>& LightwayFollowMainPlayerBehaviour::WatchedEvent(DissolverController& dissolver) const {
@@ -24,7 +25,8 @@ TransitionPtr LightwayFollowMainPlayerBehaviour::ChangeOnEvent() const {
 
 TransitionPtr LightwayFollowMainPlayerBehaviour::Tick() {
   if (changeTo) return changeTo;
-  if (_lightwaySceneControl->IsBehindMainPlayer(&PuppetHub(*this))) return ActorAction::Tick();
+  const LightwaySceneControl& race = LightwayService(*this, _lightwaySceneControl, "LightwaySceneControl");
+  if (race.IsBehindMainPlayer(&PuppetHub(*this))) return ActorAction::Tick();
   return ChangeTo::Make<LightwayDontKnowWhereToGoBehaviour>("Ahead of player and path dissolved");
 }
 
