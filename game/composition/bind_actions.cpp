@@ -19,6 +19,8 @@
 #include "game/levels/falling/actor_get_invisible_lever.h"
 #include "game/levels/falling/actor_mad_falling.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/small/actor_fish_fight.h"
+#include "game/levels/small/actor_fish_hit.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -240,6 +242,13 @@ void FallingBinds(engine::Container& c) {
 // The hat level: walk into the hat and dance.
 void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
 
+// The fish level: the slap from the bucket, and the fish's endless placeholder.
+void FishBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorFishHit>(c);
+  BindActionFactory<ActorFishFight>(c);
+}
+
 }  // namespace
 
 void GeneralBinds(engine::Container& c) {
@@ -277,6 +286,7 @@ const std::vector<ActionGroup>& ActionGroups() {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
       {"Temple", TempleBinds},   {"Lightway", LightwayBinds}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
+      {"Fish", FishBinds},
   };
   return groups;
 }

@@ -27,6 +27,7 @@
 #include "game/levels/hat/actor_get_hat.h"
 #include "game/levels/lightway/lightway_types.h"
 #include "game/levels/robbery/robbery_types.h"
+#include "game/levels/small/small_types.h"
 #include "game/levels/lightway/revive_contoller.h"
 #include "game/levels/noir/shine_material_control.h"
 #include "game/levels/actor_run_while_holding.h"
@@ -69,6 +70,7 @@ void registerLevelTypes() {
   registerTempleTypes();
   registerRobberyTypes();
   registerFallingTypes();
+  registerSmallLevelTypes();
 }
 
 }  // namespace game
