@@ -25,6 +25,7 @@
 #include "game/levels/actor_wait_for_seconds.h"
 #include "game/levels/falling/falling_types.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/lightway/lightway_types.h"
 #include "game/levels/robbery/robbery_types.h"
 #include "game/levels/small/small_types.h"
 #include "game/levels/lightway/revive_contoller.h"
@@ -66,6 +67,7 @@ void registerLevelTypes() {
   r.add<ReviveContoller, engine::Component>("ReviveContoller");
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
+  registerLightwayTypes();
   registerTempleTypes();
   registerRobberyTypes();
   registerFallingTypes();
