@@ -20,12 +20,17 @@
 #include "game/levels/actor_turn.h"
 #include "game/levels/actor_fall.h"
 #include "game/levels/level1_lever.h"
+#include "game/levels/weapon_range.h"
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
+#include "game/levels/falling/falling_types.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/robbery/robbery_types.h"
+#include "game/levels/small/small_types.h"
 #include "game/levels/lightway/revive_contoller.h"
 #include "game/levels/noir/shine_material_control.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/temple/temple_types.h"
 #include "game/levels/tiles/tiles_types.h"
 
 namespace game {
@@ -56,9 +61,14 @@ void registerLevelTypes() {
   r.add<ActorTriggerLeverNonTutorial, ActorAction>("ActorTriggerLeverNonTutorial");
   r.add<ActorTurn, ActorAction>("ActorTurn");
   r.add<Level1Lever, engine::Component>("Level1Lever");
+  r.add<WeaponRange, engine::Component>("WeaponRange");
   r.add<ReviveContoller, engine::Component>("ReviveContoller");
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
+  registerTempleTypes();
+  registerRobberyTypes();
+  registerFallingTypes();
+  registerSmallLevelTypes();
 }
 
 }  // namespace game

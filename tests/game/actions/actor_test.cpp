@@ -46,6 +46,7 @@ class ActorUnbound : public ActorAction {
 
 engine::WorldSettings Settings() {
   registerActorTypes();
+  engine::TypeRegistry::global().add<DragControl, engine::Component>("DragControl");
   engine::TypeRegistry::global().add<ActorTickCounter, ActorAction>("ActorTickCounter");
   engine::TypeRegistry::global().add<ActorUnbound, ActorAction>("ActorUnbound");
   return ActorRig::Settings();
@@ -165,6 +166,18 @@ TEST_F(ActorTest, GraphErrorEndsTheSpawnBeforeTheDyingHandler) {
   ASSERT_EQ(Pool().numActive(), 1u);
   EXPECT_NO_THROW(hub.PlayerStartDyingEvent.raise(&hub));
   for (Actor* actor : rig.world.findAll<Actor>()) EXPECT_TRUE(actor->object().activeSelf());
+}
+
+TEST_F(ActorTest, AnActorMadeOutsideItsContainerFailsNamingWhatItLacks) {
+  engine::Graph graph = MachineWith("ActorTickCounter");
+  Actor& loose = rig.world.createObject("Loose").addComponent<Actor>();
+  try {
+    loose.OnSpawned(&hub, &graph, Pool());
+    ADD_FAILURE() << "an actor without its parts was spawned";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "Actor on Loose: not injected (no graph processor factory or armoury); actors come from Actor::Factory");
+  }
 }
 
 TEST_F(ActorTest, OnActionChangeToRaisesTheEvent) {
