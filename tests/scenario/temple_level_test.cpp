@@ -1,6 +1,6 @@
 // The temple played from the menu by its shipped script on an empty data folder: the
 // lever, the torch, the gem on its platform, the shield on its stand, the beam to the
-// final gem, the win and Next. Each run is checked for what the player meets on the way
+// final gem, the egg and the hidden figure, the win and Next. Each run is checked for what the player meets on the way
 // (the fog cleared around the puppet, the torch lost for good once the gem is carried
 // into a trigger, the reflected beam, the signs) and what is written (the level_finish
 // line, the saved player data), at several frame times and seeds.
@@ -101,7 +101,16 @@ TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
     EXPECT_TRUE(game.find("Temple/Signs")->activeSelf());
     EXPECT_FALSE(game.find("Temple/FogPlane")->activeSelf()) << "the fog lifts";
 
-    game.runSeconds(49.5 - game.world().time().time());
+    // The egg, then the hidden figure rises once the puppet walks back past the ruby.
+    engine::Ref<engine::SceneObject> pharaoh(game.find("Temple/Pharaoh"));
+    auto* egg = game.find("Temple/Egg")->getComponent<game::Carriable>();
+    EXPECT_FALSE(pharaoh->activeSelf());
+    ASSERT_TRUE(game.runUntil([&] { return egg->IsCarried(); }, 10)) << "the egg was never taken";
+    game.runFrames(2);
+    EXPECT_TRUE(pharaoh->activeSelf()) << "the figure shows once its step starts";
+    ASSERT_TRUE(game.runUntil([&] { return pharaoh->transform().position().y > -0.01f; }, 15)) << "the figure never rose";
+
+    game.runSeconds(54.5 - game.world().time().time());
     analytics = jsonLines(game.dataDir() / "analytics.jsonl");
     player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
     for (const auto& entry : game.log().entries())
@@ -122,13 +131,51 @@ TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
   std::vector<std::string> quests;
   for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
     const engine::Json& p = frame["player"];
-    if (!p.is_object() || frame["time"].get<double>() > 45) continue;
+    if (!p.is_object() || frame["time"].get<double>() > 49) continue;
     if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
   }
   EXPECT_EQ(quests, (std::vector<std::string>{
                         "Walk right and pull the lever", "The torch shakes loose: pick it up", "Take the green gem",
                         "Set the gem on the platform by the wall", "The shield falls from the end wall: take it",
-                        "Put the shield on its stand in the beam", "The mirror sends the light to the red gem"}));
+                        "Put the shield on its stand in the beam", "The mirror sends the light to the red gem",
+                        "A golden egg lies in the gallery: take it", "Walk back past the ruby: someone wakes"}));
+}
+
+// A step whose scene reference is missing or of the wrong kind fails the level's start
+// with one message naming the graph file, the node and the field; nothing runs.
+TEST(TempleContent, AWrongOrMissingStepReferenceFailsTheStartNamingNodeAndField) {
+  struct Case {
+    const char* what;
+    const char* parameter;  // the binder parameter and the object it now names ("" to drop it)
+    const char* object;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wrong kind", "Torch", "Gem",
+       "Graphs/Temple.json: node 'torch' (ActorTempleFirstTorchlight), field 'TempleTorchlight': the object 'Gem' has "
+       "no TempleTorchlight"},
+      {"missing", "FinalGem", "", "Graphs/Temple.json: node 'beam' (ActorTempleBeamLight), field 'TempleFinalGem': no scene object is set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir content("marionette-content");
+    std::filesystem::copy(testing_support::shippedContent(), content.path(), std::filesystem::copy_options::recursive);
+    engine::Json scene = engine::Json::parse(content.read("Scenes/Temple.json"));
+    for (engine::Json& object : scene["objects"])
+      if (object["name"] == "LevelBinder")
+        for (engine::Json& parameter : object["components"][0]["_parameters"])
+          if (parameter["Name"] == c.parameter)
+            parameter["Object"] = std::string(c.object).empty() ? engine::Json(nullptr) : engine::Json{{"ref", c.object}};
+    content.write("Scenes/Temple.json", scene.dump(1));
+    GameHarness::Options options;
+    options.contentDir = content.path();
+    options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
+    options.levelId = "Temple";
+    GameHarness game(options);
+    game.runSeconds(4);
+    EXPECT_TRUE(game.log().contains(std::string("CompositionRoot: the level cannot start: ") + c.error));
+    EXPECT_FALSE(game.log().contains("StagesCount")) << "no step runs";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, TempleRun,
