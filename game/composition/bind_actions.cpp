@@ -14,6 +14,15 @@
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/noir/noir_actor_crime_ghost.h"
+#include "game/levels/noir/noir_actor_crime_scene.h"
+#include "game/levels/noir/noir_actor_final.h"
+#include "game/levels/noir/noir_actor_first_evidence.h"
+#include "game/levels/noir/noir_actor_frame_and_safe.h"
+#include "game/levels/noir/noir_actor_game_mode.h"
+#include "game/levels/noir/noir_actor_killer_sign.h"
+#include "game/levels/noir/noir_actor_police.h"
+#include "game/levels/noir/noir_actor_second_evidence.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -75,6 +84,19 @@ void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorTriggerLeverNonTutorial>(c);
 }
 
+// The detective level: the chalk outline, the ghost, the evidence, the lamp, the safe.
+void NoirBinds(engine::Container& c) {
+  BindActionFactory<NoirActorCrimeGhost>(c);
+  BindActionFactory<NoirActorCrimeScene>(c);
+  BindActionFactory<NoirActorFinal>(c);
+  BindActionFactory<NoirActorFirstEvidence>(c);
+  BindActionFactory<NoirActorGameMode>(c);
+  BindActionFactory<NoirActorPolice>(c);
+  BindActionFactory<NoirActorSecondEvidence>(c);
+  BindActionFactory<NoirActorKillerSign>(c);
+  BindActionFactory<NoirActorFrameAndSafe>(c);
+}
+
 // The showcase group: the first four tutorial steps (the other levels' steps join it as
 // they are built).
 void BindBinds(engine::Container& c) {
@@ -82,6 +104,7 @@ void BindBinds(engine::Container& c) {
   BindActionFactory<ActorDoorEntered>(c);
   BindActionFactory<ActorFall>(c);
   BindActionFactory<ActorTurn>(c);
+  NoirBinds(c);
   // The tiles level's, without the dying intention and the restart step.
   BindActionFactory<WinIntention>(c);
   BindActionFactory<KillEnemys>(c);
@@ -147,7 +170,7 @@ void GeneralBinds(engine::Container& c) {
 
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
-      {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", NothingYet},
+      {"Level1", Level1Binds},   {"Noir", NoirBinds},      {"Tiles", TilesBinds}, {"Robbery", NothingYet},
       {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
   };

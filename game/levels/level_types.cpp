@@ -24,6 +24,7 @@
 #include "game/levels/actor_wait_for_seconds.h"
 #include "game/levels/hat/actor_get_hat.h"
 #include "game/levels/lightway/revive_contoller.h"
+#include "game/levels/noir/noir_types.h"
 #include "game/levels/noir/shine_material_control.h"
 #include "game/levels/actor_run_while_holding.h"
 #include "game/levels/tiles/tiles_types.h"
@@ -59,6 +60,7 @@ void registerLevelTypes() {
   r.add<ReviveContoller, engine::Component>("ReviveContoller");
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
+  registerNoirTypes();
 }
 
 }  // namespace game
