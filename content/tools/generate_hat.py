@@ -13,11 +13,7 @@ its top at y = 0 and walls all round, so the puppet has nowhere to fall:
 Walking into the hat (a trigger tagged "Hat") puts it on the puppet's head; the puppet
 dances for four seconds and the level is won.
 """
-import json
-import os
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.dirname(HERE)
+from scene_kit import block, level_binder, level_header, player_spawn, quest, sequence_graph, write
 
 CARPET = "#7B3F61"
 WALL = "#E8D8C0"
@@ -30,25 +26,6 @@ MIRROR = "#BFD7EA"
 HALF_WIDTH = 2.5
 Z0, Z1 = -3, 11
 HAT_Z = 7
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
-
-
-def block(name, center, size, color, layer="Default", mesh="box", texture=None, tscale=None, collider=True):
-    o = {"name": name, "layer": layer, "position": list(center), "scale": list(size), "components": []}
-    if collider:
-        o["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
-    r = {"type": "MeshRenderer", "mesh": mesh, "color": color}
-    if texture:
-        r["texture"] = texture
-        r["textureScale"] = tscale or 1
-    o["components"].append(r)
-    return o
 
 
 def wall(name, x0, x1, z0, z1):
@@ -70,13 +47,8 @@ def hat():
 
 def scene():
     objects = [
-        {"name": "LevelContext", "components": [{"type": "SceneParent", "parentScene": "CombatScene"},
-                                                {"type": "SceneMonoInstaller"}]},
-        {"name": "Composition", "components": [{"type": "CompositionRoot", "_baseGraph": "Graphs/MainCharacter.json"}]},
         # Warm indoor light.
-        {"name": "Environment", "components": [{"type": "AmbientLight", "skyColor": "#FFE9C7", "groundColor": "#5A3040",
-                                                "intensity": 0.5, "background": "#3B2A3A", "fog": 60}]},
-        {"name": "GameMode", "components": [{"type": "GameModeControl"}]},
+        *level_header("#FFE9C7", "#5A3040", 0.5, "#3B2A3A", 60),
         block("Floor", [0, -0.5, (Z0 + Z1) / 2], [2 * HALF_WIDTH, 1, Z1 - Z0], CARPET, "Ground",
               texture="Textures/Surfaces/Tiles.png", tscale=4),
         wall("WallLeft", -HALF_WIDTH - 0.4, -HALF_WIDTH, Z0, Z1),
@@ -92,43 +64,16 @@ def scene():
         block("Mirror", [-1.3, 1.3, Z1 - 0.12], [1.0, 1.6, 0.04], MIRROR, collider=False),
         block("RackPole", [1.6, 0.9, Z1 - 0.6], [0.08, 1.8, 0.08], TRIM, mesh="cylinder"),
         block("RackTop", [1.6, 1.8, Z1 - 0.6], [0.6, 0.05, 0.08], TRIM, collider=False),
-        {"name": "PlayerSpawn", "position": [0, 0.05, 0],
-         "components": [{"type": "PlayerSpawnActor", "_characterContainer": ref("PuppetCharacter", "CharacterContainer")}]},
-        {"name": "PuppetCharacter", "template": "Characters/Puppet/Puppet.json"},
-        {"name": "LevelBinder", "components": [{"type": "LevelBinder", "levelGraphObject": "Graphs/Hat.json",
-                                                "_parameters": [{"Name": "Hat", "Object": ref("Hat")}]}]},
+        *player_spawn(),
+        level_binder("Graphs/Hat.json", [("Hat", "Hat")]),
     ]
     return {"objects": objects}
 
 
 def graph():
-    nodes = [
-        {"id": "Hat", "type": "ParameterNode", "fields": {"parameter": "Hat"}},
-        {"id": "camera_root", "type": "ActionsStateMachine", "computeOrder": 0},
-        {"id": "camera", "type": "ActorCameraSettings",
-         "fields": {"cameraRotation": [0, 0, 0], "cameraDistance": 8, "trackedObjectOffset": [0, 1, -0.5]}},
-        {"id": "quest", "type": "ActionsStateMachine", "computeOrder": 0},
-        {"id": "steps", "type": "ActionSequencer"},
-        {"id": "hat", "type": "ActorGetHat", "computeOrder": 1,
-         "fields": {"QuestText": "Walk to the hat and put it on", "QuestIcon": "Textures/UI/QuestIcon.png"}},
-        {"id": "finish", "type": "ActorFinishLevel", "computeOrder": 2},
-    ]
-    edges = [
-        {"from": "camera_root", "output": "Out 0", "to": "camera", "input": "input"},
-        {"from": "quest", "output": "Out 0", "to": "steps", "input": "input"},
-        {"from": "steps", "output": "Out 0", "to": "hat", "input": "input"},
-        {"from": "steps", "output": "Out 1", "to": "finish", "input": "input"},
-        {"from": "Hat", "output": "Out", "to": "hat", "input": "inObject"},
-    ]
-    return {"class": "LevelGraph", "parameters": [{"name": "Hat", "type": "SceneObject"}], "nodes": nodes, "edges": edges}
-
-
-def write(relative, document):
-    path = os.path.join(CONTENT, relative)
-    with open(path, "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
-    print("wrote", relative)
+    steps = [("hat", "ActorGetHat", quest("Walk to the hat and put it on"), {"inObject": "Hat"}, []),
+             ("finish", "ActorFinishLevel", None, {}, [])]
+    return sequence_graph(steps, ["Hat"], camera=((0, 0, 0), 8, (0, 1, -0.5)), respawn=False)
 
 
 if __name__ == "__main__":

@@ -17,11 +17,7 @@ y = 0; walls and rails keep the puppet away from every drop (rails are on
 A large trigger below the level and one in the pit bring the puppet back to the
 respawn point, standing, whenever it falls.
 """
-import json
-import os
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.dirname(HERE)
+from scene_kit import block, level_binder, level_header, player_spawn, quest, rail, ref, sequence_graph, write
 
 GROUND = "#7FA07A"
 TILES = "#D8C49A"
@@ -32,39 +28,6 @@ ACCENT = "#E07A5F"
 PLATE = "#81B29A"
 
 HALF_WIDTH = 0.8  # corridor half width: the crate (1.25) can neither turn nor be passed
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
-
-
-def renderer(color, texture=None, scale=None):
-    r = {"type": "MeshRenderer", "mesh": "box", "color": color}
-    if texture:
-        r["texture"] = texture
-        r["textureScale"] = scale or 1
-    return r
-
-
-def block(name, center, size, color, layer="Default", texture=None, tscale=None, collider=True, extra=None, **keys):
-    """A box: an object scaled to `size` with a unit collider and renderer."""
-    o = {"name": name, "layer": layer, "position": list(center), "scale": list(size), "components": []}
-    if collider:
-        o["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
-    o["components"].append(renderer(color, texture, tscale))
-    if extra:
-        o["components"] += extra
-    o.update(keys)
-    return o
-
-
-def rail(name, center, size):
-    """An invisible wall that only the puppet meets."""
-    return {"name": name, "layer": "CharacterBlocker", "position": list(center), "scale": list(size),
-            "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]}
 
 
 def floor(name, z0, z1, x0=-HALF_WIDTH, x1=HALF_WIDTH, color=TILES, texture="Textures/Surfaces/Tiles.png"):
@@ -78,12 +41,7 @@ def wall(name, x0, x1, z0, z1, y0=-3, y1=2.5):
 
 def scene():
     objects = [
-        {"name": "LevelContext", "components": [{"type": "SceneParent", "parentScene": "CombatScene"},
-                                                {"type": "SceneMonoInstaller"}]},
-        {"name": "Composition", "components": [{"type": "CompositionRoot", "_baseGraph": "Graphs/MainCharacter.json"}]},
-        {"name": "Environment", "components": [{"type": "AmbientLight", "skyColor": "#D6E6F5", "groundColor": "#7A6A55",
-                                                "intensity": 0.45, "background": "#A9CBE3", "fog": 80}]},
-        {"name": "GameMode", "components": [{"type": "GameModeControl"}]},
+        *level_header("#D6E6F5", "#7A6A55", 0.45, "#A9CBE3", 80),
         # The land around the level (no collider: the walls keep the puppet in).
         block("Meadow", [0, -4.6, 15], [60, 1, 70], GROUND, "Ground", "Textures/Surfaces/Ground.png", 6, collider=False),
         # Floors.
@@ -161,66 +119,14 @@ def scene():
               "sizeDelta": [700, 40]},
              {"type": "Text", "text": "TUTORIAL: HOLD AND SLIDE TO WALK, PRESS HINT WHEN STUCK", "fontSize": 22,
               "color": "#1D2D44"}]}]},
-        {"name": "PlayerSpawn", "position": [0, 0.05, 0],
-         "components": [{"type": "PlayerSpawnActor", "_characterContainer": ref("PuppetCharacter", "CharacterContainer")}]},
-        {"name": "PuppetCharacter", "template": "Characters/Puppet/Puppet.json"},
+        *player_spawn(),
     ]
-    parameters = lambda names: [{"Name": n, "Object": ref(o)} for n, o in names]
     shared = [("Box", "Box1"), ("Gates", "Gates"), ("Bridge", "Bridge"), ("Lever", "Lever1"), ("Door", "Door"),
               ("FallTrigger", "FallTrigger"), ("RespawnPoint", "RespawnPoint")]
-    objects.append({"name": "LevelBinder", "components": [{"type": "LevelBinder", "levelGraphObject": "Graphs/Level1.json",
-                    "_parameters": parameters(shared + [("BridgeButton", "BridgeButton"), ("TutorialCanvas", "TutorialCanvas")])}]})
-    objects.append({"name": "ReplayBinder", "components": [{"type": "LevelBinder", "levelGraphObject": "Graphs/Level1Replay.json",
-                    "_parameters": parameters(shared)}]})
+    objects.append(level_binder("Graphs/Level1.json",
+                                shared + [("BridgeButton", "BridgeButton"), ("TutorialCanvas", "TutorialCanvas")]))
+    objects.append(level_binder("Graphs/Level1Replay.json", shared, "ReplayBinder"))
     return {"objects": objects}
-
-
-def graph(steps, parameters):
-    """A quest line: a camera root, a safety-net root and the sequence of steps.
-    `steps`: (id, class, fields, {input: parameter}, children) in order."""
-    nodes = [{"id": p, "type": "ParameterNode", "fields": {"parameter": p}} for p in parameters]
-    edges = []
-    nodes += [
-        {"id": "camera_root", "type": "ActionsStateMachine", "computeOrder": 0},
-        {"id": "camera", "type": "ActorCameraSettings",
-         "fields": {"cameraRotation": [0, 0, 0], "cameraDistance": 9, "trackedObjectOffset": [0, 1, -0.8]}},
-        {"id": "safety_root", "type": "ActionsStateMachine", "computeOrder": 0},
-        {"id": "respawn", "type": "ActorFallAndRespawn"},
-        {"id": "quest", "type": "ActionsStateMachine", "computeOrder": 0},
-        {"id": "steps", "type": "ActionSequencer"},
-    ]
-    edges += [
-        {"from": "camera_root", "output": "Out 0", "to": "camera", "input": "input"},
-        {"from": "safety_root", "output": "Out 0", "to": "respawn", "input": "input"},
-        {"from": "FallTrigger", "output": "Out", "to": "respawn", "input": "FallTriger"},
-        {"from": "RespawnPoint", "output": "Out", "to": "respawn", "input": "RespawnPoint"},
-        {"from": "quest", "output": "Out 0", "to": "steps", "input": "input"},
-    ]
-    for i, (node_id, cls, fields, inputs, children) in enumerate(steps):
-        node = {"id": node_id, "type": cls, "computeOrder": i + 1}
-        if fields:
-            node["fields"] = fields
-        nodes.append(node)
-        edges.append({"from": "steps", "output": f"Out {i}", "to": node_id, "input": "input"})
-        for port, parameter in inputs.items():
-            edges.append({"from": parameter, "output": "Out", "to": node_id, "input": port})
-        for j, (child_id, child_cls, child_fields, child_inputs) in enumerate(children):
-            child = {"id": child_id, "type": child_cls}
-            if child_fields:
-                child["fields"] = child_fields
-            nodes.append(child)
-            edges.append({"from": node_id, "output": f"Out {j}", "to": child_id, "input": "input"})
-            for port, parameter in child_inputs.items():
-                edges.append({"from": parameter, "output": "Out", "to": child_id, "input": port})
-    return {"class": "LevelGraph", "parameters": [{"name": p, "type": "SceneObject"} for p in parameters],
-            "nodes": nodes, "edges": edges}
-
-
-ICON = "Textures/UI/QuestIcon.png"
-
-
-def quest(text, icon=ICON):
-    return {"QuestText": text, "QuestIcon": icon}
 
 
 def tutorial_graph():
@@ -236,7 +142,7 @@ def tutorial_graph():
         ("finished", "ActorFinishedFirstLevel", None, {}, []),
         ("finish", "ActorFinishLevel", None, {}, []),
     ]
-    return graph(steps, ["Box", "Gates", "Bridge", "BridgeButton", "Lever", "Door", "TutorialCanvas", "FallTrigger",
+    return sequence_graph(steps, ["Box", "Gates", "Bridge", "BridgeButton", "Lever", "Door", "TutorialCanvas", "FallTrigger",
                          "RespawnPoint"])
 
 
@@ -249,15 +155,7 @@ def replay_graph():
         ("door", "ActorOpenTheDoor", None, {"Door": "Door"}, []),
         ("finish", "ActorFinishLevel", None, {}, []),
     ]
-    return graph(steps, ["Box", "Gates", "Bridge", "Lever", "Door", "FallTrigger", "RespawnPoint"])
-
-
-def write(relative, document):
-    path = os.path.join(CONTENT, relative)
-    with open(path, "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
-    print("wrote", relative)
+    return sequence_graph(steps, ["Box", "Gates", "Bridge", "Lever", "Door", "FallTrigger", "RespawnPoint"])
 
 
 if __name__ == "__main__":
