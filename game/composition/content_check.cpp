@@ -15,6 +15,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/input/input_script.h"
+#include "engine/render/mesh.h"
 #include "engine/sdk/sdk_settings.h"
 #include "game/composition/game_application.h"
 #include "game/data/data_io.h"
@@ -69,6 +70,7 @@ void checkFile(GameApplication& game, const fs::path& file, const std::string& r
   if (under(relative, "Scripts/")) return (void)engine::loadInputScript(file);
   if (under(relative, "StreamingAssets/Data/")) return checkStoreFile(file, relative);
   if (under(relative, "Graphs/")) return (void)world.assets().load<engine::GraphAsset>(relative);
+  if (under(relative, "Meshes/")) return (void)world.assets().load<engine::Mesh>(relative);
   const engine::Json document = world.assets().readJson(relative);
   if (!document.is_object()) throw std::runtime_error(relative + ": an asset is a JSON object");
   if (document.contains("object"))
