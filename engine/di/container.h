@@ -175,25 +175,55 @@ class Container {
   std::unordered_set<const Component*> created_;  // components this container made (already injected)
 };
 
+namespace detail {
+// Whether T's own description declares a field the container fills. Injection goes by
+// the registered description, so such a class left unregistered would be made with its
+// required fields silently null.
+template <typename T>
+bool describesInjectedFields() {
+  if constexpr (!HasDescribe<T>::value) {
+    return false;
+  } else {
+    static const bool injected = [] {
+      TypeInfo scratch;
+      TypeBuilder<T> builder(scratch);
+      T::describe(builder);
+      for (const FieldInfo& field : scratch.ownFields)
+        if (field.is(kFieldInjected)) return true;
+      return false;
+    }();
+    return injected;
+  }
+}
+// Throws when T declares injected fields but is not registered.
+template <typename T>
+void requireRegisteredIfInjected() {
+  if (describesInjectedFields<T>() && !TypeRegistry::global().find<T>())
+    throw InjectionError(contractName(typeid(T)) +
+                         " declares injected fields but its class is not registered: register it before a container makes it");
+}
+}  // namespace detail
+
 template <typename T>
 void Container::injectObject(T& object) {
+  detail::requireRegisteredIfInjected<T>();
   if constexpr (kIsComponent<T>) {
     inject(static_cast<Component&>(object));
   } else {
-    // A class without a registered description declares no injected fields.
     if (const TypeInfo* type = TypeRegistry::global().find<T>()) inject(&object, *type);
   }
 }
 
 template <typename T>
 T& Container::addComponentInjected(SceneObject& object) {
+  detail::requireRegisteredIfInjected<T>();
   T* component = nullptr;
   if (TypeRegistry::global().find<T>()) {
     // Registered classes may declare injected fields: fill them before onCreate.
     Component& c = object.addComponent(std::make_unique<T>(), [this](Component& each) { inject(each); });
     component = static_cast<T*>(&c);
   } else {
-    component = &object.addComponent<T>();  // an unregistered class declares no fields
+    component = &object.addComponent<T>();  // its class declares no injected fields
   }
   created_.insert(component);
   return *component;

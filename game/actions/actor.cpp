@@ -28,6 +28,10 @@ void Actor::describe(engine::TypeBuilder<Actor>& t) {
 }
 
 void Actor::OnSpawned(IPlayerControl* value, engine::Graph* graphCopy, Pool& pool) {
+  // An actor added by hand, outside its container, has none of its parts.
+  if (!_actorGraphProcessorFactory || !_actorArmoury)
+    throw std::logic_error("Actor on " + object().name() +
+                           ": not injected (no graph processor factory or armoury); actors come from Actor::Factory");
   Unsubscribe();  // a handler left from an earlier spawn must not fire for this one
   _playerControl = value;
   _memoryPool = &pool;
@@ -41,8 +45,9 @@ void Actor::OnSpawned(IPlayerControl* value, engine::Graph* graphCopy, Pool& poo
 
   graph = graphCopy;
   processor.reset();
+  _standAloneProcessor = nullptr;
   if (graph) {
-    graph->processAll([](const engine::GraphNode& node) { return dynamic_cast<const IActorNodeBinder*>(&node) == nullptr; });
+    PushValues(*graph);
     // Kept only once every runtime instance is made and linked: a graph that failed
     // to build is not run.
     std::unique_ptr<ActorGraphProcessor> made = _actorGraphProcessorFactory->create(graph);
@@ -61,6 +66,19 @@ void Actor::OnSpawned(IPlayerControl* value, engine::Graph* graphCopy, Pool& poo
   }
 }
 
+void Actor::RunStandAlone(engine::Graph& value, ActorGraphProcessor& standAlone) {
+  graph = &value;
+  processor.reset();
+  _standAloneProcessor = nullptr;
+  PushValues(value);
+  standAlone.Init();
+  _standAloneProcessor = &standAlone;
+}
+
+void Actor::PushValues(engine::Graph& graph) {
+  graph.processAll([](const engine::GraphNode& node) { return dynamic_cast<const IActorNodeBinder*>(&node) == nullptr; });
+}
+
 void Actor::OnDespawned(Pool&) { engine::Log::info("test"); }
 
 void Actor::Dispose() {
@@ -76,7 +94,10 @@ void Actor::OnPlayerStartDying(IPlayerControl*) {
 }
 
 void Actor::update() {
-  if (processor) processor->Run();
+  if (processor)
+    processor->Run();
+  else if (_standAloneProcessor)
+    _standAloneProcessor->Run();
 }
 
 void Actor::onDestroy() { Unsubscribe(); }

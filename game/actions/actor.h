@@ -51,6 +51,10 @@ class Actor : public engine::Component, public IActor {
   // The pool's spawn callback (see the top of this file for the steps). An error of
   // the graph ends the spawn before the dying handler is subscribed.
   void OnSpawned(IPlayerControl* playerControl, engine::Graph* value, Pool& pool);
+  // A stand-alone actor (made by its own installer, no pool and no character): pushes
+  // the graph's parameter and value nodes, initialises `standAlone` (its container's
+  // processor over that graph) and runs it each frame.
+  void RunStandAlone(engine::Graph& value, ActorGraphProcessor& standAlone);
   // The pool's despawn callback.
   void OnDespawned(Pool& pool);
   // Discards the pool's idle actors, then returns this one to the pool.
@@ -68,6 +72,10 @@ class Actor : public engine::Component, public IActor {
 
  private:
   void Unsubscribe();
+  // Processes once every node of the graph that is not an action node binder.
+  static void PushValues(engine::Graph& graph);
+  // The stand-alone actor's processor, owned by its container.
+  ActorGraphProcessor* _standAloneProcessor = nullptr;
 
   IPlayerControl* _playerControl = nullptr;
   ActorGraphProcessor::Factory* _actorGraphProcessorFactory = nullptr;

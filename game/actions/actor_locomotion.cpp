@@ -149,7 +149,8 @@ void ActorLocomotion::Setaim(bool value) {
 void ActorLocomotion::MoveTo(engine::Vector3 position) {
   if (!_playerControl) return;
   const engine::Vector3 d = (position - ActorHubAccess::BodyCenter(*_playerControl)).normalized();
-  ActorHubAccess::SetMoveVector(*_playerControl, {d.x, d.y});
+  // The move vector's second component is world z (SetMoveVector turns y to z).
+  ActorHubAccess::SetMoveVector(*_playerControl, {d.x, d.z});
 }
 
 }  // namespace game

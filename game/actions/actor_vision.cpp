@@ -7,6 +7,7 @@
 #include "game/actions/interactions_around_perception.h"
 #include "game/actions/objects_around_perception.h"
 #include "game/actions/objects_in_front_perception.h"
+#include "game/composition/players_manager.h"
 
 namespace game {
 
@@ -68,8 +69,9 @@ void ActorVision::OnDraw(std::vector<RayToDraw>& lines) const {
 }
 
 IPlayerControl* ActorVision::GetClosestTarget() const {
-  if (!_playerControl || !enemies) return nullptr;
-  return ClosestTarget(*_playerControl, enemies());
+  const PlayersManager* players = PlayersManager::Instance();
+  if (!_playerControl || !players) return nullptr;
+  return ClosestTarget(*_playerControl, players->enemies);
 }
 
 IPlayerControl* ActorVision::ClosestTarget(IPlayerControl& self, const std::vector<IPlayerControl*>& enemies) {

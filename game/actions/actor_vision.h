@@ -36,6 +36,8 @@ class ActorVision : public engine::Component, public IActorVision {
   // Appends `filter` to the first perception whose class is exactly the key's; logs
   // "No perception with type {0} found in this Actor" when there is none.
   void Filter(TypeKey perceptionType, FilterFunc filter) override;
+  // Of the players registry's enemies (PlayersManager::Instance), the nearest; none
+  // without a registry, a character or an enemy.
   IPlayerControl* GetClosestTarget() const override;
   // Of `enemies`, the one whose root is nearest `self`'s root (squared distance); the
   // earlier one on equal distances; null for none.
@@ -55,9 +57,6 @@ class ActorVision : public engine::Component, public IActorVision {
   float distance = 2.0f;
   bool avoiding = false;
   float avoidMultiplier = 0.0f;
-  // The registered enemies GetClosestTarget chooses from, as the players registry
-  // hands them out; no source or an empty list: no target.
-  std::function<const std::vector<IPlayerControl*>&()> enemies;
 
  private:
   struct Entry {

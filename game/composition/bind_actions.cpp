@@ -13,6 +13,10 @@
 #include "game/combat/chill_and_observe_intention.h"
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
+#include "game/levels/falling/actor_fall_back_again.h"
+#include "game/levels/falling/actor_find_lever.h"
+#include "game/levels/falling/actor_get_invisible_lever.h"
+#include "game/levels/falling/actor_mad_falling.h"
 #include "game/levels/hat/actor_get_hat.h"
 #include "game/levels/noir/noir_actor_crime_ghost.h"
 #include "game/levels/noir/noir_actor_crime_scene.h"
@@ -35,7 +39,16 @@
 #include "game/combat/survive_behaviours.h"
 #include "game/combat/win_intention.h"
 #include "game/input/drag_control.h"
+#include "game/levels/actor_auto_start.h"
+#include "game/levels/actor_button.h"
+#include "game/levels/actor_car_event.h"
+#include "game/levels/actor_check_border.h"
+#include "game/levels/actor_clicked_button.h"
 #include "game/levels/actor_fall.h"
+#include "game/levels/actor_spawned.h"
+#include "game/levels/actor_start_lvl.h"
+#include "game/levels/actor_stay.h"
+#include "game/levels/actor_step_right.h"
 #include "game/levels/actor_door_entered.h"
 #include "game/levels/actor_fall_and_respawn.h"
 #include "game/levels/actor_move_box.h"
@@ -45,6 +58,21 @@
 #include "game/levels/actor_trigger_lever_non_tutorial.h"
 #include "game/levels/actor_turn.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/robbery/actor_die_and_respawn.h"
+#include "game/levels/robbery/actor_robbery_game_mode.h"
+#include "game/levels/robbery/actor_robbery_get_first_tnt.h"
+#include "game/levels/robbery/actor_robbery_get_gem.h"
+#include "game/levels/robbery/actor_robbery_get_second_tnt.h"
+#include "game/levels/robbery/actor_robbery_place_first_tnt.h"
+#include "game/levels/robbery/actor_robbery_place_second_tnt.h"
+#include "game/levels/robbery/actor_robbery_reach_mop.h"
+#include "game/levels/robbery/busted_action.h"
+#include "game/levels/robbery/guard_action.h"
+#include "game/levels/robbery/regular_behaviour.h"
+#include "game/levels/robbery/relax_action.h"
+#include "game/levels/robbery/save_the_vault_intention.h"
+#include "game/levels/robbery/suspicious_behaviour.h"
+#include "game/levels/robbery/wondering_action.h"
 #include "game/levels/tiles/actor_tiles_game_mode.h"
 #include "game/levels/tiles/actor_tiles_reset.h"
 #include "game/puppet/behaviours/actor_upper_body_carry_state.h"
@@ -97,8 +125,27 @@ void NoirBinds(engine::Container& c) {
   BindActionFactory<NoirActorFrameAndSafe>(c);
 }
 
-// The showcase group: the first four tutorial steps (the other levels' steps join it as
-// they are built).
+// The bank robbery: its steps and the guards' behaviours.
+void RobberyBinds(engine::Container& c) {
+  BindActionFactory<ActorRobberyGameMode>(c);
+  BindActionFactory<ActorRobberyReachMop>(c);
+  BindActionFactory<ActorDieAndRespawn>(c);
+  BindActionFactory<ActorRobberyGetFirstTNT>(c);
+  BindActionFactory<ActorRobberyGetGem>(c);
+  BindActionFactory<ActorRobberyGetSecondTNT>(c);
+  BindActionFactory<ActorRobberyPlaceFirstTNT>(c);
+  BindActionFactory<ActorRobberyPlaceSecondTNT>(c);
+  BindActionFactory<SaveTheVaultIntention>(c);
+  BindActionFactory<SuspiciousBehaviour>(c);
+  BindActionFactory<RegularBehaviour>(c);
+  BindActionFactory<WonderingAction>(c);
+  BindActionFactory<BustedAction>(c);
+  BindActionFactory<RelaxAction>(c);
+  BindActionFactory<GuardAction>(c);
+}
+
+// The showcase group: the first four tutorial steps, the noir, tiles and robbery levels'
+// (the other levels' steps join it as they are built).
 void BindBinds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
   BindActionFactory<ActorDoorEntered>(c);
@@ -114,6 +161,7 @@ void BindBinds(engine::Container& c) {
   BindActionFactory<AtackEnemy>(c);
   BindActionFactory<ChaseEnemy>(c);
   BindActionFactory<ActorTilesGameMode>(c);
+  RobberyBinds(c);
 }
 
 // The collapsing floor: its steps and the tile bots' intentions.
@@ -130,8 +178,29 @@ void TilesBinds(engine::Container& c) {
   BindActionFactory<ActorTilesReset>(c);
 }
 
-// The hanging-and-falling levels' own puppet state; no shipped level uses it yet.
-void FallingBinds(engine::Container& c) { BindActionFactory<PuppetFallingAction>(c); }
+// The general steps that no registered level uses; the extra levels' groups offer them.
+void ExtraGeneralBinds(engine::Container& c) {
+  BindActionFactory<ActorAutoStart>(c);
+  BindActionFactory<ActorButton>(c);
+  BindActionFactory<ActorCarEvent>(c);
+  BindActionFactory<ActorCheckBorder>(c);
+  BindActionFactory<ActorClickedButton>(c);
+  BindActionFactory<ActorSpawned>(c);
+  BindActionFactory<ActorStartLvl>(c);
+  BindActionFactory<ActorStay>(c);
+  BindActionFactory<ActorStepRight>(c);
+}
+
+// The hanging-and-falling levels: the hidden lever, the falls through the hole, and
+// their own puppet state.
+void FallingBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<PuppetFallingAction>(c);
+  BindActionFactory<ActorGetInvisibleLever>(c);
+  BindActionFactory<ActorFindLever>(c);
+  BindActionFactory<ActorFallBackAgain>(c);
+  BindActionFactory<ActorMadFalling>(c);
+}
 
 // The hat level: walk into the hat and dance.
 void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
@@ -170,7 +239,7 @@ void GeneralBinds(engine::Container& c) {
 
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
-      {"Level1", Level1Binds},   {"Noir", NoirBinds},      {"Tiles", TilesBinds}, {"Robbery", NothingYet},
+      {"Level1", Level1Binds},   {"Noir", NoirBinds},      {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
       {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
   };

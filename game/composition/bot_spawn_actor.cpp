@@ -17,6 +17,10 @@ void BotSpawnActor::onStart() {
     engine::Log::error("BotSpawnActor on {0}: both graphs must be set", object().name());
     return;
   }
+  if (!_playerFactory || !_actorFactory) {
+    engine::Log::error("BotSpawnActor on {0}: not injected (no character or actor factory)", object().name());
+    return;
+  }
   PlayerControl& character = _playerFactory->Create(container, PlayerType::NPC);
   PlaceAtSpawner(character, transform());
 

@@ -4,6 +4,7 @@
 #include "game/composition/composition_root.h"
 #include "game/composition/flow_control.h"
 #include "engine/di/di_types.h"
+#include "game/composition/actor_graph_mono_installer.h"
 #include "game/composition/combat_mono_installer.h"
 #include "game/composition/main_menu_mono_installer.h"
 #include "game/composition/scene_mono_installer.h"
@@ -31,6 +32,7 @@ void registerCompositionTypes() {
   r.add<MainMenuMonoInstaller, engine::SceneInstaller>("MainMenuMonoInstaller");
   r.add<CombatMonoInstaller, engine::SceneInstaller>("CombatMonoInstaller");
   r.add<SceneMonoInstaller, engine::SceneInstaller>("SceneMonoInstaller");
+  r.add<ActorGraphMonoInstaller, engine::SceneInstaller>("ActorGraphMonoInstaller");
 }
 
 }  // namespace game

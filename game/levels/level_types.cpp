@@ -22,7 +22,9 @@
 #include "game/levels/level1_lever.h"
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
+#include "game/levels/falling/falling_types.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/robbery/robbery_types.h"
 #include "game/levels/lightway/revive_contoller.h"
 #include "game/levels/noir/noir_types.h"
 #include "game/levels/noir/shine_material_control.h"
@@ -61,6 +63,8 @@ void registerLevelTypes() {
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
   registerNoirTypes();
+  registerRobberyTypes();
+  registerFallingTypes();
 }
 
 }  // namespace game

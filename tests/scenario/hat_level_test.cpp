@@ -16,25 +16,14 @@
 #include "game/puppet/i_player_control.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
+#include "level_run_support.h"
 
 namespace {
 
 using testing_support::GameHarness;
 using testing_support::TempDir;
-
-std::vector<engine::Json> jsonLines(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<engine::Json> out;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(engine::Json::parse(line));
-  return out;
-}
-
-bool visible(const engine::Json& frame, const std::string& name) {
-  for (const engine::Json& v : frame["ui"]["visible"])
-    if (v == name) return true;
-  return false;
-}
+using level_run::JsonLines;
+using level_run::Visible;
 
 bool onHead(const engine::Ref<engine::SceneObject>& hat) {
   const engine::Transform* parent = hat ? hat->transform().parent() : nullptr;
@@ -76,24 +65,15 @@ TEST_P(HatRun, TheScriptPutsOnTheHatDancesWinsAndMovesOn) {
     ASSERT_NE(puppet->animator(), nullptr);
     EXPECT_EQ(puppet->animator()->getCurrentStateInfo(0).name, "Dance Animation part1");
     game.runSeconds(20 - game.world().time().time());
-    analytics = jsonLines(game.dataDir() / "analytics.jsonl");
-    player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
-    for (const auto& entry : game.log().entries())
-      if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
+    analytics = JsonLines(game.dataDir() / "analytics.jsonl");
+    player = level_run::SavedPlayer(game);
+    errors = level_run::Errors(game);
   }
   EXPECT_EQ(errors, "");
 
-  const engine::Json* finish = nullptr;
-  for (const engine::Json& line : analytics)
-    if (line["event"] == "level_finish") finish = &line;
-  ASSERT_NE(finish, nullptr) << "the level was not won";
-  EXPECT_EQ((*finish)["data"]["result"], "win");
-  EXPECT_EQ((*finish)["data"]["progress"], 100);
-  const std::string name = (*finish)["data"]["level_name"].get<std::string>();
-  ASSERT_GE(name.size(), 4u);
-  EXPECT_EQ(name.substr(name.size() - 4), "_Hat");
-  // The hat level is the last of the list: the next one is the first.
-  EXPECT_EQ(player["currentLevel"], "Level1");
+  level_run::ExpectWon(analytics, "Hat");
+  // The next level of the list is the falling level.
+  EXPECT_EQ(player["currentLevel"], "Falling");
   EXPECT_EQ(player["currency"], 50);
 
   // From the trace: the quest line, the dance (the puppet stays put while W is still
@@ -101,14 +81,14 @@ TEST_P(HatRun, TheScriptPutsOnTheHatDancesWinsAndMovesOn) {
   std::vector<std::string> quests;
   double winShownAt = -1;
   engine::Json atHat, atRelease;
-  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
+  for (const engine::Json& frame : JsonLines(traces.path() / "trace.jsonl")) {
     const double time = frame["time"].get<double>();
     const engine::Json& p = frame["player"];
     if (!p.is_object() || time > 19) continue;  // the first level loads after Next
     if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
     if (atHat.is_null() && time >= hatOnAt) atHat = p["body_center"];
     if (atRelease.is_null() && time >= 11.9) atRelease = p["body_center"];
-    if (winShownAt < 0 && visible(frame, "WinPopUp")) winShownAt = time;
+    if (winShownAt < 0 && Visible(frame, "WinPopUp")) winShownAt = time;
   }
   EXPECT_EQ(quests, (std::vector<std::string>{"Walk to the hat and put it on"}));
   ASSERT_FALSE(atHat.is_null());

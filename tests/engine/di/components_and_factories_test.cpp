@@ -20,6 +20,30 @@ class ComponentsTest : public ::testing::Test {
   engine::World world;
 };
 
+// A component that declares an injected field but whose class nobody registers.
+class Unregistered : public engine::Component {
+ public:
+  IClock* _clock = nullptr;
+  static void describe(engine::TypeBuilder<Unregistered>& t) { t.inject("_clock", &Unregistered::_clock); }
+};
+
+TEST_F(ComponentsTest, AnUnregisteredClassWithInjectedFieldsIsRefusedNotMadeWithNulls) {
+  SceneObject& root = world.createObject("Player");
+  Container single(world, nullptr, &root);
+  single.bind<IClock>().to<Clock>();
+  single.bind<Unregistered>().fromNewComponentOnRoot();
+  EXPECT_NE(errorOf([&] { single.build(); }).find("declares injected fields but its class is not registered"),
+            std::string::npos);
+  EXPECT_EQ(root.getComponent<Unregistered>(), nullptr);
+
+  Container products(world, nullptr, &root);
+  products.bind<IClock>().to<Clock>();
+  products.bindFactory<Unregistered>().fromNewComponentOnNewObject();
+  products.build();
+  EXPECT_NE(errorOf([&] { products.resolve<Factory<Unregistered>>().create(); }).find("Unregistered declares injected"),
+            std::string::npos);
+}
+
 TEST_F(ComponentsTest, NewComponentsAreInjectedBeforeOnCreate) {
   SceneObject& root = world.createObject("Player");
   Container c(world, nullptr, &root);

@@ -155,7 +155,11 @@ TEST_F(ActorLocomotionTest, TargetAimAndDeltasWorkOnTheCharacter) {
   locomotion->MoveTo({0, 1, 5});  // from the torso at (0, 1, 0): straight ahead
   ASSERT_EQ(hub.moveVectors.size(), 1u);
   EXPECT_NEAR(hub.moveVectors[0].x, 0, 1e-5f);
-  EXPECT_NEAR(hub.moveVectors[0].y, 0, 1e-5f);  // the move vector is the direction's x and y
+  EXPECT_NEAR(hub.moveVectors[0].y, 1, 1e-5f);  // the direction's x and z: ahead, not a zero vector
+  locomotion->MoveTo({-4, 1, 0});  // level with the torso, to the left
+  ASSERT_EQ(hub.moveVectors.size(), 2u);
+  EXPECT_NEAR(hub.moveVectors[1].x, -1, 1e-5f);
+  EXPECT_NEAR(hub.moveVectors[1].y, 0, 1e-5f);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ class ActorUnbound : public ActorAction {
 
 engine::WorldSettings Settings() {
   registerActorTypes();
+  engine::TypeRegistry::global().add<DragControl, engine::Component>("DragControl");
   engine::TypeRegistry::global().add<ActorTickCounter, ActorAction>("ActorTickCounter");
   engine::TypeRegistry::global().add<ActorUnbound, ActorAction>("ActorUnbound");
   return ActorRig::Settings();

@@ -15,6 +15,7 @@
 #include "game/actions/interactions_around_perception.h"
 #include "game/actions/objects_around_perception.h"
 #include "game/actions/objects_in_front_perception.h"
+#include "game/composition/players_manager.h"
 
 namespace game::test {
 namespace {
@@ -186,8 +187,7 @@ TEST_F(VisionTest, ConeInSteadyStateAllocatesNothing) {
 
 TEST_F(VisionTest, ClosestTargetIsTheNearestEnemyRootEarlierOnTies) {
   EXPECT_EQ(vision->GetClosestTarget(), nullptr);  // no registry
-  std::vector<IPlayerControl*> enemies;
-  vision->enemies = [&]() -> const std::vector<IPlayerControl*>& { return enemies; };
+  auto& players = rig.world.createObject("Players").addComponent<PlayersManager>();
   EXPECT_EQ(vision->GetClosestTarget(), nullptr);  // no enemies
 
   ActorRig far, tieA, tieB;
@@ -196,10 +196,14 @@ TEST_F(VisionTest, ClosestTargetIsTheNearestEnemyRootEarlierOnTies) {
   far.hero->transform().setPosition({0, 0, 9});
   tieA.hero->transform().setPosition({3, 0, 0});
   tieB.hero->transform().setPosition({-3, 0, 0});
-  enemies = {&farHub, &tieAHub, &tieBHub};
+  // The registry's enemies, in the order they registered; the main player is no target.
+  players.mainPlayer = {&tieBHub};
+  players.enemies = {&farHub, &tieAHub, &tieBHub};
   EXPECT_EQ(vision->GetClosestTarget(), &tieAHub);
-  enemies = {&farHub, &tieBHub, &tieAHub};
+  players.enemies = {&farHub, &tieBHub, &tieAHub};
   EXPECT_EQ(vision->GetClosestTarget(), &tieBHub);
+  players.enemies = {&farHub};
+  EXPECT_EQ(vision->GetClosestTarget(), &farHub);
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the falling levels' steps and props by name.
+void registerFallingTypes();
+
+}  // namespace game

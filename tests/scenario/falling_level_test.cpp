@@ -1,0 +1,199 @@
+// The falling level played from the menu by its shipped script on an empty data folder
+// (find the hidden lever, drop through the trapdoor, land on it shut, drop in again), at
+// several frame times and seeds; and the level's rules on its own room: the lever's
+// half-second reveal, the collisions between layers 8 and 10 after the hole, and the
+// count of quick falls that restarts after a pause.
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/actions/actor_action.h"
+#include "game/camera/camera_controller.h"
+#include "game/composition/level_binder.h"
+#include "game/composition/players_manager.h"
+#include "engine/graph/graph.h"
+#include "game/levels/falling/actor_mad_falling.h"
+#include "game/levels/falling/leveler.h"
+#include "game/puppet/i_player_control.h"
+#include "harness/game_harness.h"
+#include "harness/temp_dir.h"
+#include "level_run_support.h"
+
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::TempDir;
+
+struct Timing {
+  float frameTime;
+  uint64_t seed;
+};
+
+std::string Stage(GameHarness& game) {
+  game::LevelBinder* binder = game.world().findFirst<game::LevelBinder>();
+  if (!binder || !binder->referenceBinderGraph) return "";
+  auto* steps = dynamic_cast<game::ActorAction*>(binder->referenceBinderGraph->node("steps"));
+  game::ActorAction* run = steps ? steps->ActionRuntimeInstance() : nullptr;
+  return run && run->CurrentAction() ? run->CurrentAction()->name() : "";
+}
+
+class FallingRun : public ::testing::TestWithParam<Timing> {};
+
+TEST_P(FallingRun, TheScriptFindsTheLeverFallsTwiceWinsAndMovesOn) {
+  TempDir traces("marionette-trace");
+  GameHarness::Options options;
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-falling.json";
+  options.frameTime = GetParam().frameTime;
+  options.seed = GetParam().seed;
+  options.levelId = "Falling";
+  options.traceFile = traces.path() / "trace.jsonl";
+  std::vector<engine::Json> analytics;
+  engine::Json player;
+  std::string errors;
+  double againAt = -1;
+  {
+    GameHarness game(options);
+    ASSERT_TRUE(game.runUntil([&] { return Stage(game) == "ActorFindLever"; }, 6)) << "the level did not start";
+    game::Leveler* lever = game.world().findFirst<game::Leveler>();
+    ASSERT_NE(lever, nullptr);
+    EXPECT_FALSE(lever->_levelerOff->activeSelf()) << "the lever starts hidden";
+    // Before the first tap (6 s) the puppet hangs from the knot above the shut trapdoor.
+    game.runSeconds(5.5 - game.world().time().time());
+    game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+    EXPECT_GT(puppet->GetBodyCenter().y, 0.9f) << "the puppet hangs";
+    EXPECT_FALSE(lever->state);
+    ASSERT_TRUE(game.runUntil([&] { return Stage(game) == "ActorFallBackAgain"; }, 6)) << "no drop through the hole";
+    againAt = game.world().time().time();
+    EXPECT_TRUE(lever->unlocked);
+    game.runSeconds(27 - game.world().time().time());
+    analytics = level_run::JsonLines(game.dataDir() / "analytics.jsonl");
+    player = level_run::SavedPlayer(game);
+    errors = level_run::Errors(game);
+  }
+  EXPECT_EQ(errors, "");
+  level_run::ExpectWon(analytics, "Falling");
+  EXPECT_EQ(player["currentLevel"], "Level1");
+
+  const auto trace = level_run::JsonLines(traces.path() / "trace.jsonl");
+  EXPECT_EQ(level_run::Quests(trace, 20),
+            (std::vector<std::string>{
+                "Tap the far wall to find the hidden lever, then tap the lever to open the trapdoor",
+                "Tap the lever to shut the trapdoor and land on it, then open it and drop in again"}));
+  // After the third tap (12 s) the puppet lands on the shut trapdoor and stands on it.
+  bool stoodOnTheDoor = false;
+  double winShownAt = -1;
+  for (const engine::Json& frame : trace) {
+    const double time = frame["time"].get<double>();
+    const engine::Json& p = frame["player"];
+    if (time > 14 && time < 16 && p.is_object() && !p["knocked_out"].get<bool>() && p["body_center"][1] > 0.6)
+      stoodOnTheDoor = true;
+    if (winShownAt < 0 && level_run::Visible(frame, "WinPopUp")) winShownAt = time;
+  }
+  EXPECT_GT(againAt, 7.5);
+  EXPECT_TRUE(stoodOnTheDoor) << "the puppet did not stand up on the shut trapdoor";
+  EXPECT_GT(winShownAt, 16);
+  EXPECT_LT(winShownAt, 21) << "the Next button is pressed at 21 s";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, FallingRun,
+                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
+                                           Timing{0.025f, 17}));
+
+// The room of the falling level with a quest line of the lever step and then the quick
+// falls, driven by taps on the lever at its place on the screen.
+class FallingYard : public ::testing::Test {
+ protected:
+  FallingYard() {
+    GameHarness::Options options;
+    options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
+    options.levelId = "Falling";
+    options.levelScene = "FallingYard";
+    game = std::make_unique<GameHarness>(options);
+  }
+
+  void TapLever() {
+    engine::Camera* camera = game->world().findFirst<game::CameraController>()->Camera.get();
+    const engine::Vector3 at = camera->worldToScreenPoint(lever->transform().position());
+    engine::Input& input = engine::inputOf(game->world());
+    input.queuePointerDown({at.x, at.y});
+    game->runFrames(1);
+    input.queuePointerUp({at.x, at.y});
+    game->runFrames(1);
+  }
+  game::ActorAction* Node(const char* id) {
+    game::LevelBinder* binder = game->world().findFirst<game::LevelBinder>();
+    return dynamic_cast<game::ActorAction*>(binder->referenceBinderGraph->node(id));
+  }
+  size_t LogLines(const std::string& text) {
+    size_t n = 0;
+    for (const auto& e : game->log().entries()) n += e.text == text;
+    return n;
+  }
+
+  std::unique_ptr<GameHarness> game;
+  game::Leveler* lever = nullptr;
+};
+
+TEST_F(FallingYard, TheLeverAnswersHalfASecondAfterTheFirstTapAndTheHoleUnhooksLayersEightAndTen) {
+  ASSERT_TRUE(game->runUntil([&] { return Stage(*game) == "ActorFindLever"; }, 8));
+  lever = game->world().findFirst<game::Leveler>();
+  EXPECT_FALSE(engine::Physics::getIgnoreLayerCollision(8, 10));
+  game->runSeconds(2.5);  // the hand's snap to the knot is over: no drag runs
+  TapLever();
+  EXPECT_TRUE(lever->_levelerOff->activeSelf()) << "the first tap shows the lever";
+  game->runSeconds(0.4);
+  TapLever();  // within the half second: nothing
+  EXPECT_FALSE(lever->unlocked);
+  EXPECT_FALSE(lever->state);
+  game->runSeconds(0.15);
+  EXPECT_TRUE(lever->unlocked) << "unlocked 0.5 s after the first tap";
+  TapLever();
+  EXPECT_TRUE(lever->state) << "the second tap opens the trapdoor";
+  EXPECT_TRUE(lever->_gateOpened->activeSelf());
+  EXPECT_FALSE(lever->_gateClosed->activeSelf());
+  ASSERT_TRUE(game->runUntil([&] { return Stage(*game) == "ActorMadFalling"; }, 3)) << "no drop through the hole";
+  // The quick falls leave the layers alone: the hole's switch is still off.
+  EXPECT_TRUE(engine::Physics::getIgnoreLayerCollision(8, 10));
+}
+
+TEST_F(FallingYard, TwoQuickFallsThenAPauseRestartTheCountAndMeetNoObjective) {
+  ASSERT_TRUE(game->runUntil([&] { return Stage(*game) == "ActorFindLever"; }, 8));
+  lever = game->world().findFirst<game::Leveler>();
+  // Through the lever step: reveal, throw, fall.
+  game->runSeconds(2.5);
+  TapLever();
+  game->runSeconds(0.6);
+  TapLever();
+  ASSERT_TRUE(game->runUntil([&] { return Stage(*game) == "ActorMadFalling"; }, 3));
+  auto* mad = dynamic_cast<game::ActorMadFalling*>(Node("mad")->ActionRuntimeInstance());
+  ASSERT_NE(mad, nullptr);
+  int objectives = 0;
+  Node("mad")->OnEndAction.subscribe(this, [&] { ++objectives; });
+  // One fall: shut the trapdoor (the grip lets go onto it), open it (in it goes).
+  const auto fall = [&] {
+    game->runSeconds(2.2);  // hung again; the snap is over
+    TapLever();
+    game->runSeconds(0.6);
+    const float falls = mad->numberOfFalls;
+    TapLever();
+    return game->runUntil([&] { return mad->numberOfFalls != falls; }, 2);
+  };
+  ASSERT_TRUE(fall());
+  EXPECT_EQ(mad->numberOfFalls, 1);
+  EXPECT_EQ(LogLines("Falls: 1"), 1u);
+  ASSERT_TRUE(fall());
+  EXPECT_EQ(mad->numberOfFalls, 2);
+  // A pause of more than 4 s restarts the count.
+  game->runSeconds(4.5);
+  EXPECT_EQ(mad->numberOfFalls, 0);
+  EXPECT_GT(LogLines("Falls RESET: 0"), 0u);
+  ASSERT_TRUE(fall());
+  EXPECT_EQ(mad->numberOfFalls, 1);
+  game->runSeconds(0.5);
+  EXPECT_EQ(objectives, 0) << "one fall after the pause meets nothing";
+  EXPECT_EQ(Stage(*game), "ActorMadFalling") << "the quick falls never finish";
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// The robbery level played from the menu on an empty data folder: the shipped win
+// script (the disguise, both charges, the vault, the gem) at several frame times and
+// seeds; the busted script (into a guard's cone without the disguise: knocked out, the
+// overlay, a restart three seconds of real time later); and a puppet put in the middle
+// of a guard's cone, once disguised and once not.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/json.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "game/composition/players_manager.h"
+#include "game/levels/robbery/vision_cone.h"
+#include "game/puppet/i_player_control.h"
+#include "harness/game_harness.h"
+#include "harness/temp_dir.h"
+
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::TempDir;
+
+std::vector<engine::Json> jsonLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<engine::Json> out;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(engine::Json::parse(line));
+  return out;
+}
+
+bool visible(const engine::Json& frame, const std::string& name) {
+  for (const engine::Json& v : frame["ui"]["visible"])
+    if (v == name) return true;
+  return false;
+}
+
+std::vector<engine::Json> events(const std::vector<engine::Json>& analytics, const std::string& name) {
+  std::vector<engine::Json> out;
+  for (const engine::Json& line : analytics)
+    if (line["event"] == name) out.push_back(line);
+  return out;
+}
+
+GameHarness::Options Robbery(const std::string& script) {
+  GameHarness::Options options;
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / script;
+  options.levelId = "Robbery";
+  return options;
+}
+
+// The errors logged, but for the next level's missing scene: the Noir level has none
+// yet, and the script's quit right after the win can come a frame late.
+std::string Errors(GameHarness& game) {
+  std::string errors;
+  for (const auto& entry : game.log().entries())
+    if (entry.level == engine::LogLevel::Error && entry.text.find("'Noir'") == std::string::npos)
+      errors += entry.text + "\n";
+  return errors;
+}
+
+struct Timing {
+  float frameTime;
+  uint64_t seed;
+};
+
+class RobberyRun : public ::testing::TestWithParam<Timing> {};
+
+TEST_P(RobberyRun, TheScriptPutsOnTheDisguiseBlowsTheVaultTakesTheGemAndMovesOn) {
+  TempDir traces("marionette-trace");
+  GameHarness::Options options = Robbery("win-robbery.json");
+  options.frameTime = GetParam().frameTime;
+  options.seed = GetParam().seed;
+  options.traceFile = traces.path() / "trace.jsonl";
+  std::vector<engine::Json> analytics;
+  engine::Json player;
+  std::string errors;
+  {
+    GameHarness game(options);
+    ASSERT_TRUE(game.runUntil([&] { return game.find("Robbery/Hair") != nullptr; }, 5)) << "the level did not load";
+    engine::Ref<engine::SceneObject> hair(game.find("Robbery/Hair"));
+    engine::Ref<engine::SceneObject> door(game.find("Robbery/VaultDoor"));
+    ASSERT_TRUE(game.runUntil([&] { return hair->activeSelf() && hair->transform().parent(); }, 12)) << "never disguised";
+    EXPECT_EQ(hair->transform().parent()->object().name(), "HeadSocket");
+    ASSERT_TRUE(game.runUntil([&] { return door.get() && !door->activeSelf(); }, 25)) << "the vault never opened";
+    game.runSeconds(40 - game.world().time().unscaledTime());  // the script quits at 33.57 s
+    analytics = jsonLines(game.dataDir() / "analytics.jsonl");
+    player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+    errors = Errors(game);
+  }
+  EXPECT_EQ(errors, "");
+
+  const std::vector<engine::Json> finishes = events(analytics, "level_finish");
+  ASSERT_EQ(finishes.size(), 1u) << "the level was not won (or was lost first)";
+  EXPECT_EQ(finishes[0]["data"]["result"], "win");
+  EXPECT_EQ(finishes[0]["data"]["progress"], 100);
+  const std::string name = finishes[0]["data"]["level_name"].get<std::string>();
+  ASSERT_GE(name.size(), 8u);
+  EXPECT_EQ(name.substr(name.size() - 8), "_Robbery");
+  EXPECT_EQ(player["currentLevel"], "Noir") << "the next level of the list";
+  EXPECT_EQ(player["currency"], 50);
+
+  // From the trace: never busted, the quest line in order, the charges carried one at a
+  // time, the win pop-up.
+  std::vector<std::string> quests;
+  std::vector<std::string> carried;
+  bool busted = false;
+  bool winShown = false;
+  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
+    const engine::Json& p = frame["player"];
+    if (visible(frame, "BustedOverlay")) busted = true;
+    if (visible(frame, "WinPopUp")) winShown = true;
+    if (!p.is_object()) continue;
+    if (p["knocked_out"] == true) busted = true;
+    if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
+    for (const char* hand : {"left", "right"})
+      if (p["carrying"][hand].is_string() && (carried.empty() || carried.back() != p["carrying"][hand]))
+        carried.push_back(p["carrying"][hand]);
+  }
+  EXPECT_FALSE(busted);
+  EXPECT_TRUE(winShown);
+  EXPECT_EQ(quests, (std::vector<std::string>{"Put on the mop disguise, then grab the dynamite",
+                                              "Lay the dynamite on a marked spot", "Grab the second charge",
+                                              "Lay it on the other spot and stand back", "Take the gem from the vault"}));
+  EXPECT_EQ(carried, (std::vector<std::string>{"TNT_1", "TNT_2", "Gem"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, RobberyRun,
+                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
+                                           Timing{0.025f, 17}));
+
+TEST(RobberyLevel, WalkingIntoAConeBareHeadedIsBustedAndTheLevelRestartsAfterThreeRealSeconds) {
+  TempDir traces("marionette-trace");
+  GameHarness::Options options = Robbery("busted-robbery.json");
+  options.traceFile = traces.path() / "trace.jsonl";
+  std::vector<engine::Json> analytics;
+  float timeScaleAtEnd = 0;
+  {
+    GameHarness game(options);
+    game.runSeconds(20);  // the script quits at 14 s
+    analytics = jsonLines(game.dataDir() / "analytics.jsonl");
+    timeScaleAtEnd = game.world().time().timeScale();
+    EXPECT_EQ(Errors(game), "");
+  }
+  const std::vector<engine::Json> starts = events(analytics, "level_start");
+  ASSERT_EQ(starts.size(), 2u) << "the level should start once more after the bust";
+  for (const engine::Json& start : starts) EXPECT_EQ(start["data"]["level_name"], "03_Robbery");
+  const std::vector<engine::Json> finishes = events(analytics, "level_finish");
+  ASSERT_EQ(finishes.size(), 1u);
+  EXPECT_EQ(finishes[0]["data"]["result"], "lose");
+  EXPECT_FLOAT_EQ(timeScaleAtEnd, 1.0f) << "time runs again after the restart";
+
+  // The trace: knocked out with the overlay up, then the level again (the puppet back at
+  // its start, the overlay gone) about three seconds of real time later.
+  double bustedAt = -1, restartedAt = -1;
+  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
+    const engine::Json& p = frame["player"];
+    const double time = frame["time"].get<double>();
+    if (bustedAt < 0 && p.is_object() && p["knocked_out"] == true && visible(frame, "BustedOverlay")) bustedAt = time;
+    if (bustedAt >= 0 && restartedAt < 0 && !frame["scenes"].empty() && frame["scenes"].back() != "Robbery")
+      restartedAt = time;
+  }
+  ASSERT_GT(bustedAt, 0) << "the puppet was never busted";
+  ASSERT_GT(restartedAt, 0) << "the level never restarted";
+  EXPECT_GE(restartedAt - bustedAt, 3.0 - 0.05);
+  EXPECT_LT(restartedAt - bustedAt, 3.5);
+}
+
+// The puppet stood in the middle of the vault guard's cone, two metres ahead of it:
+// busted bare-headed, ignored with the mop head on.
+class RobberyCone : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RobberyCone, APuppetInTheMiddleOfAConeIsBustedOnlyWithoutTheDisguise) {
+  const bool disguised = GetParam();
+  GameHarness game(Robbery("menu-to-level.json"));
+  game::IPlayerControl* puppet = nullptr;
+  ASSERT_TRUE(game.runUntil(
+      [&] {
+        game::PlayersManager* players = game::PlayersManager::Instance();
+        puppet = players && !players->mainPlayer.empty() ? players->mainPlayer.front() : nullptr;
+        return puppet && game.world().findAll<game::VisionCone>().size() == 2;
+      },
+      10));
+  game.runSeconds(1);
+  if (disguised) {
+    engine::SceneObject* hair = game.find("Robbery/Hair");
+    ASSERT_NE(hair, nullptr);
+    hair->setActive(true);
+    hair->transform().setParent(puppet->GetSocket("HeadSocket"), false);
+  }
+  bool knockedOut = false;
+  engine::Ref<engine::SceneObject> overlay(game.find("Robbery/BustedOverlay"));
+  for (int frame = 0; frame < 30 && !knockedOut; ++frame) {
+    // Where the cone looks now: keep the puppet there, two metres out along its axis.
+    game::VisionCone* cone = nullptr;
+    for (game::VisionCone* c : game.world().findAll<game::VisionCone>())
+      if (!cone || std::abs(c->transform().position().x + 1.5f) < std::abs(cone->transform().position().x + 1.5f)) cone = c;
+    const engine::Vector3 at = cone->transform().position() + cone->transform().forward() * 2.0f;
+    puppet->SetBodyCenter({at.x, puppet->GetBodyCenter().y, at.z});
+    game.runFrames(1);
+    knockedOut = overlay.get() && overlay->activeSelf();
+  }
+  EXPECT_EQ(knockedOut, !disguised);
+}
+
+INSTANTIATE_TEST_SUITE_P(DisguisedOrNot, RobberyCone, ::testing::Bool());
+
+}  // namespace
