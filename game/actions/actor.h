@@ -42,6 +42,7 @@ class Actor : public engine::Component, public IActor {
   IActorBody* GetActorBody() const override { return _actorBody; }
   void SetActorBody(IActorBody* value) override { _actorBody = value; }
   IActorNavigation* GetActorNavigation() const { return _actorNavigation; }
+  IActorArmoury* GetActorArmoury() const { return _actorArmoury; }
   IPlayerControl* GetPlayerControl() const override { return _playerControl; }
   void SetPlayerControl(IPlayerControl* value) override { _playerControl = value; }
 

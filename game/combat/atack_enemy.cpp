@@ -4,16 +4,8 @@
 
 namespace game {
 
-void AtackEnemy::describe(engine::TypeBuilder<AtackEnemy>& t) { Exposed::Field(t, "inObject", &AtackEnemy::inObject); }
-
-TransitionPtr AtackEnemy::OnStart() {
-  completed = false;
-  return ActorAction::OnStart();
-}
-
-TransitionPtr AtackEnemy::Tick() {
-  if (!completed) return nullptr;
-  return ActorAction::Tick();
+void AtackEnemy::describe(engine::TypeBuilder<AtackEnemy>& t) {
+  Exposed::Field(t, "inObject", static_cast<engine::Ref<engine::SceneObject> AtackEnemy::*>(&HeldPlaceAction::inObject));
 }
 
 }  // namespace game

@@ -4,16 +4,8 @@
 
 namespace game {
 
-void ChaseEnemy::describe(engine::TypeBuilder<ChaseEnemy>& t) { Exposed::Field(t, "inObject", &ChaseEnemy::inObject); }
-
-TransitionPtr ChaseEnemy::OnStart() {
-  completed = false;
-  return ActorAction::OnStart();
-}
-
-TransitionPtr ChaseEnemy::Tick() {
-  if (!completed) return nullptr;
-  return ActorAction::Tick();
+void ChaseEnemy::describe(engine::TypeBuilder<ChaseEnemy>& t) {
+  Exposed::Field(t, "inObject", static_cast<engine::Ref<engine::SceneObject> ChaseEnemy::*>(&HeldPlaceAction::inObject));
 }
 
 }  // namespace game

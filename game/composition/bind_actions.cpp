@@ -178,6 +178,9 @@ void TilesBinds(engine::Container& c) {
   BindActionFactory<ActorTilesReset>(c);
 }
 
+// The Sandbox: its lever.
+void SandboxBinds(engine::Container& c) { BindActionFactory<ActorTriggerLeverNonTutorial>(c); }
+
 // The general steps that no registered level uses; the extra levels' groups offer them.
 void ExtraGeneralBinds(engine::Container& c) {
   BindActionFactory<ActorAutoStart>(c);
@@ -240,7 +243,7 @@ void GeneralBinds(engine::Container& c) {
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NoirBinds},      {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
-      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", NothingYet}, {"Bind", BindBinds},
+      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
   };
   return groups;

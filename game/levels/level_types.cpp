@@ -20,6 +20,7 @@
 #include "game/levels/actor_turn.h"
 #include "game/levels/actor_fall.h"
 #include "game/levels/level1_lever.h"
+#include "game/levels/weapon_range.h"
 #include "game/levels/actor_finished_first_level.h"
 #include "game/levels/actor_wait_for_seconds.h"
 #include "game/levels/falling/falling_types.h"
@@ -59,6 +60,7 @@ void registerLevelTypes() {
   r.add<ActorTriggerLeverNonTutorial, ActorAction>("ActorTriggerLeverNonTutorial");
   r.add<ActorTurn, ActorAction>("ActorTurn");
   r.add<Level1Lever, engine::Component>("Level1Lever");
+  r.add<WeaponRange, engine::Component>("WeaponRange");
   r.add<ReviveContoller, engine::Component>("ReviveContoller");
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();

@@ -168,6 +168,18 @@ TEST_F(ActorTest, GraphErrorEndsTheSpawnBeforeTheDyingHandler) {
   for (Actor* actor : rig.world.findAll<Actor>()) EXPECT_TRUE(actor->object().activeSelf());
 }
 
+TEST_F(ActorTest, AnActorMadeOutsideItsContainerFailsNamingWhatItLacks) {
+  engine::Graph graph = MachineWith("ActorTickCounter");
+  Actor& loose = rig.world.createObject("Loose").addComponent<Actor>();
+  try {
+    loose.OnSpawned(&hub, &graph, Pool());
+    ADD_FAILURE() << "an actor without its parts was spawned";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "Actor on Loose: not injected (no graph processor factory or armoury); actors come from Actor::Factory");
+  }
+}
+
 TEST_F(ActorTest, OnActionChangeToRaisesTheEvent) {
   engine::Graph graph = MachineWith("ActorTickCounter");
   Actor& actor = Spawn(graph);

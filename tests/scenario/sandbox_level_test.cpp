@@ -1,0 +1,112 @@
+// The Sandbox's lever and shooting range on the real scene, played by the shipped carry
+// script: the puppet walks through the lever's trigger with the crate and the lever
+// turns (its stage ends); the range's archer shoots the bow and strikes with a melee
+// wedge at the dummy, which takes each blow as damage of source Weapon and stays
+// standing; the archer is never hurt.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "engine/core/json.h"
+
+#include "engine/core/scene_object.h"
+#include "game/composition/composition_root.h"
+#include "game/composition/players_manager.h"
+#include "game/levels/level1_lever.h"
+#include "game/levels/weapon_range.h"
+#include "game/puppet/attributes_model.h"
+#include "game/puppet/damage_source.h"
+#include "game/puppet/i_attributes_control.h"
+#include "game/puppet/i_collision_control.h"
+#include "game/puppet/i_damage_data.h"
+#include "harness/game_harness.h"
+
+namespace {
+
+using testing_support::GameHarness;
+
+struct Hit {
+  float damage;
+  game::DamageSource source;
+};
+
+float Health(game::PlayerControl& hub) { return hub._attributesControl->GetAttributesModel()->health; }
+
+TEST(SandboxLevel, ThePuppetPullsTheLeverAndTheRangeHitsTheDummyWithWeapons) {
+  struct Run {
+    float frameTime;
+    uint64_t seed;
+  };
+  for (const Run run : {Run{1.0f / 60, 1}, Run{0.025f, 17}}) {
+    SCOPED_TRACE(testing::Message() << "frame time " << run.frameTime << ", seed " << run.seed);
+    GameHarness::Options options;
+    options.levelId = "Sandbox";
+    options.frameTime = run.frameTime;
+    options.seed = run.seed;
+    options.scriptFile = testing_support::shippedContent() / "Scripts" / "sandbox-carry.json";
+    GameHarness game(options);
+    game::WeaponRange* range = nullptr;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+          range = game.world().findFirst<game::WeaponRange>();
+          return range && range->Dummy();
+        },
+        10));
+    game::PlayerControl& dummy = *range->Dummy();
+    game::PlayerControl& archer = *range->Archer();
+    std::vector<Hit> dummyHits, archerHits;
+    dummy.collisionControl()->PlayerRecieveDamaged.subscribe(
+        &dummyHits, [&](const game::IDamageData& d) { dummyHits.push_back({d.Damage(), d.DamageSource()}); });
+    archer.collisionControl()->PlayerRecieveDamaged.subscribe(
+        &archerHits, [&](const game::IDamageData& d) { archerHits.push_back({d.Damage(), d.DamageSource()}); });
+
+    auto* lever = game.find("Sandbox/Lever")->getComponent<game::Level1Lever>();
+    ASSERT_NE(lever, nullptr);
+    EXPECT_EQ(lever->state, game::TempleLevelerState::Off);
+    game.runSeconds(14);
+
+    ASSERT_EQ(dummyHits.size(), 3u) << "arrow, wedge, arrow";
+    const float expected[] = {25, 30, 25};
+    for (size_t i = 0; i < dummyHits.size(); ++i) {
+      EXPECT_FLOAT_EQ(dummyHits[i].damage, expected[i]) << "blow " << i;
+      EXPECT_EQ(dummyHits[i].source, game::DamageSource::Weapon) << "blow " << i;
+    }
+    EXPECT_FLOAT_EQ(Health(dummy), 20);
+    EXPECT_TRUE(archerHits.empty());
+    EXPECT_TRUE(game.log().contains("WeaponRange: Dummy took 30 damage (Weapon), health 45"));
+
+    EXPECT_EQ(lever->state, game::TempleLevelerState::On) << "the puppet walked through the lever's trigger";
+    EXPECT_NEAR(lever->_leverObject->transform().localEulerAngles().z, 360 - lever->z, 1) << "the handle turned";
+    auto* composition = game.world().findFirst<game::CompositionRoot>();
+    ASSERT_NE(composition, nullptr);
+    EXPECT_EQ(composition->stagesCount, 1);
+    EXPECT_EQ(composition->numStagesPassed, 1) << "the lever's stage ended";
+    dummy.collisionControl()->PlayerRecieveDamaged.unsubscribe(&dummyHits);
+    archer.collisionControl()->PlayerRecieveDamaged.unsubscribe(&archerHits);
+  }
+}
+
+TEST(SandboxLevel, ARangeWithoutItsWeaponSaysSoAndTheLevelPlaysOn) {
+  namespace fs = std::filesystem;
+  testing_support::TempDir content{"marionette-content"};
+  fs::copy(testing_support::shippedContent(), content.path(), fs::copy_options::recursive);
+  const fs::path levelFile = content.path() / "Scenes" / "Sandbox.json";
+  engine::Json scene = engine::Json::parse(std::ifstream(levelFile));
+  for (engine::Json& object : scene["objects"])
+    if (object["name"] == "WeaponRange") object["components"][0].erase("_weapon");
+  std::ofstream(levelFile) << scene.dump(1);
+
+  GameHarness::Options options;
+  options.contentDir = content.path();
+  options.levelId = "Sandbox";
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
+  GameHarness game(options);
+  ASSERT_TRUE(game.runUntil([] { return game::PlayersManager::Instance() && !game::PlayersManager::Instance()->mainPlayer.empty(); }, 10));
+  game.runSeconds(4);
+  EXPECT_EQ(game.log().count("WeaponRange on WeaponRange: _weapon is not set; the range stays empty"), 1u);
+  EXPECT_EQ(game.world().findFirst<game::WeaponRange>()->Dummy(), nullptr) << "no bots";
+  EXPECT_EQ(game::PlayersManager::Instance()->mainPlayer.size(), 1u);
+}
+
+}  // namespace
