@@ -16,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxLights = 8;
+// The fog-of-war planes' shader and their fog colour.
+constexpr const char* kFogShader = "FogOfWar";
+constexpr const char* kFogTint = "_TintColor";
 
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -388,10 +391,15 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
   const GLint x1 = px(camera.rect.x + camera.rect.z, width), y1 = px(camera.rect.y + camera.rect.w, height);
   if (x1 <= x0 || y1 <= y0) return;
 
-  std::vector<Item> opaque, transparent, shines;
+  std::vector<Item> opaque, transparent, shines, fogs;
   const Vector3 eye = camera.transform().position();
   for (MeshRenderer* r : world.findAll<MeshRenderer>()) {
     if (!r->isActiveAndEnabled() || !r->mesh() || !layerDrawn(camera, r->object())) continue;
+    // A fog-of-war plane: its vertex colours' alpha says how much fog covers each point.
+    if (const auto& first = r->sharedMaterial(); first && first->shader() == kFogShader) {
+      fogs.push_back({r, r->material()->getColor(kFogTint), 0});
+      continue;
+    }
     const Color c = r->mainColor();
     const float d = (r->bounds().center - eye).sqrLength();
     // A shine material added after the first (a hinted object) glows over the surface
@@ -504,18 +512,52 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
 
-  // Lines: camera-facing ribbons, one quad (two triangles) per segment.
-  for (LineRenderer* line : world.findAll<LineRenderer>()) {
-    if (!line->isActiveAndEnabled() || !layerDrawn(camera, line->object())) continue;
-    const auto points = line->worldPositions();
-    const Color c = line->color * line->mainColor();
+  // Fog planes, unlit in their tint: each vertex's alpha (clamped to 0..1) is how much
+  // of the fog's colour covers what lies below.
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Item& item : fogs) {
+    const Mesh& mesh = *item.renderer->mesh();
+    const auto& vertices = mesh.vertices();
+    const auto& colours = mesh.colors();
+    const Matrix4x4 model = item.renderer->transform().localToWorldMatrix();
+    for (int index : mesh.triangles()) {
+      const Vector3 p = model.multiplyPoint3x4(vertices[static_cast<size_t>(index)]);
+      const float alpha = colours.size() == vertices.size() ? clamp01(colours[static_cast<size_t>(index)].a) : 1.0f;
+      const Color c = item.color;
+      flatVertices_.push_back({p.x, p.y, p.z, c.r, c.g, c.b, c.a * alpha, 0, 0});
+    }
+  }
+  flushFlat(viewProjection, GL_TRIANGLES);
+
+  // Lines: camera-facing ribbons, one quad (two triangles) per segment. Glowing lines
+  // add a wide faint halo and a bright core over what lies behind them.
+  const auto ribbon = [&](const std::vector<Vector3>& points, float ribbonWidth, Color c) {
     for (size_t i = 0; i + 1 < points.size(); ++i) {
       const Vector3 a = points[i], b = points[i + 1];
-      Vector3 side = cross(b - a, eye - (a + b) * 0.5f).normalized() * (line->width * 0.5f);
-      if (side.sqrLength() == 0.0f) side = camera.transform().right() * (line->width * 0.5f);
+      Vector3 side = cross(b - a, eye - (a + b) * 0.5f).normalized() * (ribbonWidth * 0.5f);
+      if (side.sqrLength() == 0.0f) side = camera.transform().right() * (ribbonWidth * 0.5f);
       const Vector3 corners[6] = {a - side, a + side, b + side, a - side, b + side, b - side};
       for (const Vector3& p : corners) flatVertices_.push_back({p.x, p.y, p.z, c.r, c.g, c.b, c.a, 0, 0});
     }
+  };
+  std::vector<LineRenderer*> glowing;
+  for (LineRenderer* line : world.findAll<LineRenderer>()) {
+    if (!line->isActiveAndEnabled() || !layerDrawn(camera, line->object())) continue;
+    if (line->glow > 0) {
+      glowing.push_back(line);
+      continue;
+    }
+    ribbon(line->worldPositions(), line->width, line->color * line->mainColor());
+  }
+  flushFlat(viewProjection, GL_TRIANGLES);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  for (LineRenderer* line : glowing) {
+    const auto points = line->worldPositions();
+    Color c = line->color * line->mainColor();
+    const float halo = line->width * (1.0f + line->glow);
+    ribbon(points, halo, {c.r, c.g, c.b, c.a * 0.18f});
+    ribbon(points, (line->width + halo) * 0.5f, {c.r, c.g, c.b, c.a * 0.3f});
+    ribbon(points, line->width, {std::min(1.0f, c.r + 0.35f), std::min(1.0f, c.g + 0.35f), std::min(1.0f, c.b + 0.35f), c.a});
   }
   flushFlat(viewProjection, GL_TRIANGLES);
   glDepthMask(GL_TRUE);

@@ -42,6 +42,7 @@ void LineRenderer::describe(TypeBuilder<LineRenderer>& t) {
   t.field("width", &LineRenderer::width);
   t.field("color", &LineRenderer::color);
   t.field("useWorldSpace", &LineRenderer::useWorldSpace);
+  t.field("glow", &LineRenderer::glow);
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 // A polyline through a list of points, drawn `width` units wide in `color`.
 //
 // Authored as {"type": "LineRenderer", "positions": [[0, 0, 0], [0, 0, 5]],
-// "width": 0.1, "color": [1, 1, 0, 1], "useWorldSpace": true}. With useWorldSpace
-// off the points are in the object's local space.
+// "width": 0.1, "color": [1, 1, 0, 1], "useWorldSpace": true, "glow": 0}. With
+// useWorldSpace off the points are in the object's local space. A `glow` above 0 makes
+// the line shine: a halo `glow` times as wide is added over what lies behind it, and
+// the core is drawn brighter.
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -29,6 +31,7 @@ class LineRenderer : public Renderer {
   float width = 0.1f;
   Color color = Color::white();
   bool useWorldSpace = true;
+  float glow = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -11,6 +12,7 @@
 #include "engine/render/follow_camera.h"
 #include "game/composition/players_manager.h"
 #include "game/input/input_manager.h"
+#include "game/levels/temple/fow_script.h"
 #include "game/puppet/i_player_control.h"
 
 namespace game {
@@ -84,8 +86,13 @@ void CameraController::SetCameraTarget(engine::Transform& target) {
 }
 
 void CameraController::EnableFow(engine::SceneObject* fowObject) {
-  fowPlane = fowObject;
-  if (_fow) _fow->setEnabled(true);
+  Fow_Script* fow = _fow.get();
+  if (!fow) {
+    engine::Log::error("CameraController: EnableFow without a fog component (_fow); the fog stays off");
+    return;
+  }
+  fow->prefab_fowPlane = fowObject;
+  fow->setEnabled(true);
 }
 
 void CameraController::CameraJittering(const HittingDamage&) { CameraJittering(); }

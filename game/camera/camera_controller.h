@@ -29,6 +29,7 @@ class Transform;
 
 namespace game {
 
+class Fow_Script;
 class IPlayerControl;
 class InputManager;
 class HittingDamage;
@@ -50,7 +51,8 @@ class CameraController : public engine::Component {
   // The virtual camera follows `target` from now on.
   void SetCameraTarget(engine::Transform& target);
   void SetFollow(bool value) { follow = value; }
-  // Switches the fog-of-war overlay on (the temple level).
+  // Hands `fowObject` to the fog of war as its plane and switches the fog on (the
+  // temple level); without a fog component it logs an error and nothing happens.
   void EnableFow(engine::SceneObject* fowObject);
   // A short shake, unless one is running.
   void CameraJittering(const HittingDamage& hit);
@@ -63,8 +65,8 @@ class CameraController : public engine::Component {
   // in the loaded scenes).
   PlayersManager* _playersManager = nullptr;
   engine::Ref<engine::Camera> Camera;
-  // The fog-of-war component (the temple level's); switched on by EnableFow.
-  engine::Ref<engine::Component> _fow;
+  // The fog-of-war component on the game camera, disabled until EnableFow.
+  engine::Ref<Fow_Script> _fow;
   engine::Ref<engine::FollowCamera> _virtualCamera;
   // The framing settings that level nodes write (cameraDistance, trackedObjectOffset):
   // with this engine they live on the virtual camera itself.
@@ -77,8 +79,6 @@ class CameraController : public engine::Component {
   bool targetSetDelayCor = false;
   // The last steering vector heard (stored, not otherwise used).
   engine::Vector2 joystickVector{};
-  // The object passed to the last EnableFow (the fog's plane template).
-  engine::Ref<engine::SceneObject> fowPlane;
 
  private:
   void OnMainPlayerRegistered(IPlayerControl* player);

@@ -58,6 +58,16 @@
 #include "game/levels/actor_trigger_lever_non_tutorial.h"
 #include "game/levels/actor_turn.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/temple/actor_temple_beam_light.h"
+#include "game/levels/temple/actor_temple_carry_egg.h"
+#include "game/levels/temple/actor_temple_first_lever.h"
+#include "game/levels/temple/actor_temple_first_torchlight.h"
+#include "game/levels/temple/actor_temple_game_mod.h"
+#include "game/levels/temple/actor_temple_get_first_gem.h"
+#include "game/levels/temple/actor_temple_get_shield.h"
+#include "game/levels/temple/actor_temple_get_the_easter_egg.h"
+#include "game/levels/temple/actor_temple_install_gem.h"
+#include "game/levels/temple/actor_temple_install_shield.h"
 #include "game/levels/robbery/actor_die_and_respawn.h"
 #include "game/levels/robbery/actor_robbery_game_mode.h"
 #include "game/levels/robbery/actor_robbery_get_first_tnt.h"
@@ -125,6 +135,22 @@ void NoirBinds(engine::Container& c) {
   BindActionFactory<NoirActorFrameAndSafe>(c);
 }
 
+// The temple's steps (the showcase group leaves the egg out).
+void TempleSteps(engine::Container& c, bool withEgg) {
+  BindActionFactory<ActorTempleBeamLight>(c);
+  BindActionFactory<ActorTempleFirstLever>(c);
+  BindActionFactory<ActorTempleFirstTorchlight>(c);
+  BindActionFactory<ActorTempleGameMod>(c);
+  BindActionFactory<ActorTempleGetFirstGem>(c);
+  BindActionFactory<ActorTempleGetShield>(c);
+  BindActionFactory<ActorTempleGetTheEasterEgg>(c);
+  BindActionFactory<ActorTempleInstallGem>(c);
+  BindActionFactory<ActorTempleInstallShield>(c);
+  if (withEgg) BindActionFactory<ActorTempleCarryEgg>(c);
+}
+
+void TempleBinds(engine::Container& c) { TempleSteps(c, true); }
+
 // The bank robbery: its steps and the guards' behaviours.
 void RobberyBinds(engine::Container& c) {
   BindActionFactory<ActorRobberyGameMode>(c);
@@ -144,8 +170,8 @@ void RobberyBinds(engine::Container& c) {
   BindActionFactory<GuardAction>(c);
 }
 
-// The showcase group: the first four tutorial steps, the noir, tiles and robbery levels'
-// (the other levels' steps join it as they are built).
+// The showcase group: the first four tutorial steps, the noir, tiles, robbery and temple
+// levels' (the other levels' steps join it as they are built).
 void BindBinds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
   BindActionFactory<ActorDoorEntered>(c);
@@ -162,6 +188,7 @@ void BindBinds(engine::Container& c) {
   BindActionFactory<ChaseEnemy>(c);
   BindActionFactory<ActorTilesGameMode>(c);
   RobberyBinds(c);
+  TempleSteps(c, false);
 }
 
 // The collapsing floor: its steps and the tile bots' intentions.
@@ -243,7 +270,7 @@ void GeneralBinds(engine::Container& c) {
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NoirBinds},      {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
-      {"Temple", NothingYet},   {"Lightway", NothingYet}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
+      {"Temple", TempleBinds},   {"Lightway", NothingYet}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
   };
   return groups;

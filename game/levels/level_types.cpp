@@ -30,6 +30,7 @@
 #include "game/levels/noir/noir_types.h"
 #include "game/levels/noir/shine_material_control.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/temple/temple_types.h"
 #include "game/levels/tiles/tiles_types.h"
 
 namespace game {
@@ -65,6 +66,7 @@ void registerLevelTypes() {
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
   registerNoirTypes();
+  registerTempleTypes();
   registerRobberyTypes();
   registerFallingTypes();
 }

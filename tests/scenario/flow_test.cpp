@@ -15,6 +15,7 @@
 #include "game/composition/stage_timer.h"
 #include "game/composition/players_manager.h"
 #include "game/data/i_game_data_control.h"
+#include "game/data/level_asset.h"
 #include "game/data/player_prefs_data.h"
 #include "harness/game_harness.h"
 
@@ -76,12 +77,15 @@ TEST_F(FlowTest, PlayFromTheMenuReachesTheFirstLevel) {
 TEST_F(FlowTest, WinningEarlyGoesOnWithoutAnAdvertisementAndAMissingSceneReturnsToTheMenu) {
   ASSERT_TRUE(playLevel1());
   ASSERT_LT(data().GetPlayerPrefsData()->level_number, 2);
+  // The next level's scene is missing (its asset, loaded in memory, is pointed elsewhere).
+  std::shared_ptr<game::LevelAsset> next = data().GetLevelAssetsData().at(1);
+  next->_scenePath = "Levels/NoSuchTemple";
   flow().RunNextGameStartProcess();
   flow().RunNextGameStartProcess();  // a second request while busy is ignored
   EXPECT_EQ(game->log().count("FlowControl: RunNextGameStartProcess"), 1u);
-  // The next level ("Temple") has no scene yet: the flow says so and goes back to the menu.
+  // The flow says so and goes back to the menu.
   ASSERT_TRUE(game->runUntil([&] { return game->loadedScenes() == std::vector<std::string>{"MainMenu"} && !flow().gameRunProcess; }, 10));
-  EXPECT_TRUE(game->log().contains("FlowControl: cannot load scene 'Temple'"));
+  EXPECT_TRUE(game->log().contains("FlowControl: cannot load scene 'NoSuchTemple'"));
   const auto lines = analyticsLines(game->dataDir());
   EXPECT_EQ(countContaining(lines, "\"level_finish\""), 1u);
   EXPECT_EQ(countContaining(lines, "\"result\":\"win\""), 1u);
@@ -131,6 +135,10 @@ TEST_F(FlowTest, SkipNeverShowsAnAdvertisementAndLeavingReturnsToTheMenu) {
   ASSERT_TRUE(game->runUntil([&] { return !flow().gameRunProcess; }, 10));
   EXPECT_EQ(countContaining(analyticsLines(game->dataDir()), "video_ads"), 0u);
   EXPECT_EQ(countContaining(analyticsLines(game->dataDir()), "\"result\":\"skip\""), 1u);
+  // The skip went on into the next level; leave it for the menu.
+  EXPECT_EQ(game->world().activeScene()->name(), "Temple");
+  flow().RunGameOverProcess();
+  ASSERT_TRUE(game->runUntil([&] { return game->loadedScenes() == std::vector<std::string>{"MainMenu"} && !flow().gameRunProcess; }, 10));
 
   // Back into a level from the menu, then leave it.
   data().SetCurrentLevelAsset(data().GetLevelAssetsData().front());
@@ -139,7 +147,7 @@ TEST_F(FlowTest, SkipNeverShowsAnAdvertisementAndLeavingReturnsToTheMenu) {
   flow().RunGameOverProcess();
   EXPECT_TRUE(game->log().contains("FlowControl: RunGameOverProcess"));
   ASSERT_TRUE(game->runUntil([&] { return game->loadedScenes() == std::vector<std::string>{"MainMenu"} && !flow().gameRunProcess; }, 10));
-  EXPECT_EQ(countContaining(analyticsLines(game->dataDir()), "\"result\":\"leave\""), 1u);
+  EXPECT_EQ(countContaining(analyticsLines(game->dataDir()), "\"result\":\"leave\""), 2u);
 }
 
 TEST_F(FlowTest, NextLevelAndRestartEachFinishLoadingOnceAndStartFreshTimers) {

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/core/json.h"
+#include "engine/core/scene.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
 
@@ -47,6 +48,7 @@ struct RunResult {
   float movedAfterWin = -1;
   size_t leftWithoutTransition = 0;
   std::string failure;
+  std::string endScene;  // the active scene at the end of the run
 };
 
 RunResult play(const char* script, float frameTime, uint64_t seed, bool tutorialPassed) {
@@ -72,8 +74,9 @@ RunResult play(const char* script, float frameTime, uint64_t seed, bool tutorial
     run.analytics = jsonLines(game->dataDir() / "analytics.jsonl");
     run.player = savedPlayer(game->dataDir());
     run.leftWithoutTransition = game->log().count("LeftWithoutTransition");
+    if (const engine::Scene* scene = game->world().activeScene()) run.endScene = scene->name();
     for (const auto& entry : game->log().entries())
-      if (entry.level == engine::LogLevel::Error && entry.text.find("'Temple'") == std::string::npos) run.failure += entry.text + "\n";
+      if (entry.level == engine::LogLevel::Error) run.failure += entry.text + "\n";
   }
   std::string lastQuest;
   engine::Json atWin;
@@ -137,7 +140,10 @@ TEST_P(TutorialRun, TheTutorialScriptWinsFromTheMenuAndMovesOnToTheSecondLevel) 
   EXPECT_EQ(run.player["currency"], 50);
   EXPECT_EQ(run.quests, (std::vector<std::string>{"Hold and slide your finger up to walk", "Push the crate onto the green plate",
                                                   "The gate opens: push the crate into the pit", "No way across? Press HINT",
-                                                  "Cross the bridge, pull the lever and push the door open"}));
+                                                  "Cross the bridge, pull the lever and push the door open",
+                                                  "Walk right and pull the lever"}))
+      << "the win goes on into the temple, whose first step is the lever";
+  EXPECT_EQ(run.endScene, "Temple");
   EXPECT_TRUE(run.questBarShown);
   ASSERT_GT(run.winShownAt, 0);
   ASSERT_GE(run.movedAfterWin, 0);
@@ -163,7 +169,9 @@ TEST_P(ReplayRun, TheReplayScriptWinsThroughTheSecondBinder) {
   EXPECT_EQ((*finish)["data"]["result"], "win");
   EXPECT_EQ((*finish)["data"]["progress"], 100);
   EXPECT_EQ(run.quests, (std::vector<std::string>{"Push the crate onto the green plate", "Push the crate into the pit",
-                                                  "Cross the bridge, pull the lever and push the door open"}));
+                                                  "Cross the bridge, pull the lever and push the door open",
+                                                  "Walk right and pull the lever"}));
+  EXPECT_EQ(run.endScene, "Temple");
   EXPECT_EQ(run.player["currency"], 170);
   EXPECT_EQ(run.player["currentLevel"], "Temple");
 }

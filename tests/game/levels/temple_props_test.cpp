@@ -1,0 +1,202 @@
+// The temple's props on small scenes with real physics: the light beam and its bounce
+// along the hit normal, the torch's flicker, and a prop shaken loose.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "game/composition/game_types.h"
+#include "game/levels/temple/light_beam.h"
+#include "game/levels/temple/temple_beam.h"
+#include "game/levels/temple/temple_final_gem.h"
+#include "game/levels/temple/temple_torchlight.h"
+#include "game/levels/temple/torchlight_noise.h"
+#include "game/objects/carriable.h"
+
+namespace game {
+namespace {
+
+class TemplePropsTest : public ::testing::Test {
+ protected:
+  TemplePropsTest() {
+    registerGameTypes();
+    engine::installPhysics(world);
+  }
+  LightBeam& Segment(const std::string& name, engine::Vector3 at, engine::Vector3 forward, const std::string& beam1) {
+    engine::SceneObject& o = world.createObject(name);
+    o.transform().setPosition(at);
+    o.transform().setForward(forward);
+    o.addComponent<engine::LineRenderer>();
+    auto& beam = o.addComponent<LightBeam>();
+    beam.beam1 = beam1;
+    return beam;
+  }
+  // A thin mirror at `at` whose reflecting face looks along `normal`.
+  engine::SceneObject& Mirror(engine::Vector3 at, engine::Vector3 normal) {
+    engine::SceneObject& o = world.createObject("Mirror");
+    o.transform().setPosition(at);
+    o.transform().setForward(normal * -1.0f);
+    o.addComponent<engine::BoxCollider>().setSize({1, 1, 0.05f});
+    return o;
+  }
+  TempleFinalGem& Gem(engine::Vector3 at, int& resolved) {
+    engine::SceneObject& o = world.createObject("FinalGemTarget");
+    o.transform().setPosition(at);
+    auto& body = o.addComponent<engine::Rigidbody>();
+    body.setUseGravity(false);
+    o.addComponent<engine::SphereCollider>().setRadius(0.4f);
+    auto& gem = o.addComponent<TempleFinalGem>();
+    gem.BodyRigidBody = &body;
+    gem.FinalGemResolved.subscribe(this, [&resolved] { ++resolved; });
+    return gem;
+  }
+  static engine::Vector3 End(const LightBeam& beam) { return beam._lineRenderer->getPosition(1); }
+
+  engine::World world;
+};
+
+// The source at the origin shines along +x onto a mirror at x 5; the reflected segment
+// leaves along the mirror's normal. The gem sits 4 m from the mirror along (-1, 0, 1).
+struct Reflection {
+  const char* name;
+  engine::Vector3 normal;
+  bool resolves;
+};
+
+class BeamBounce : public TemplePropsTest, public ::testing::WithParamInterface<Reflection> {};
+
+TEST_P(BeamBounce, TheBeamResolvesTheGemOnlyWhenTheMirrorFacesIt) {
+  LightBeam& source = Segment("LaserBeam", {0, 1, 0}, {1, 0, 0}, "Mirror");
+  LightBeam& bounce = Segment("ReflectedBeam", {}, {0, 0, 1}, "FinalGemTarget");
+  source._bounceBeam = &bounce;
+  source.object().addComponent<TempleBeam>()._sourceBeam = &source;
+  Mirror({5, 1, 0}, GetParam().normal.normalized());
+  int resolved = 0;
+  TempleFinalGem& gem = Gem(engine::Vector3{5, 1, 0} + engine::Vector3{-1, 0, 1}.normalized() * 4, resolved);
+  world.runFrame(0.02f);
+  world.runFrame(0.02f);
+  EXPECT_EQ(resolved > 0, GetParam().resolves);
+  EXPECT_EQ(gem.BodyRigidBody->isKinematic(), GetParam().resolves);
+  // The mirror is hit in every case: the bounce starts on its face, along its normal.
+  EXPECT_TRUE(bounce.object().activeSelf());
+  EXPECT_NEAR(End(source).x, 5 - 0.025f * std::fabs(GetParam().normal.normalized().x), 0.03f);
+  EXPECT_LT(engine::distance(bounce.transform().forward(), GetParam().normal.normalized()), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MirrorTurns, BeamBounce,
+    ::testing::Values(Reflection{"FacingTheGem", {-1, 0, 1}, true}, Reflection{"StraightBack", {-1, 0, 0}, false},
+                      Reflection{"TheOtherWay", {-1, 0, -1}, false}),
+    [](const ::testing::TestParamInfo<Reflection>& p) { return p.param.name; });
+
+TEST_F(TemplePropsTest, NothingBlocksTheBeamAndWithoutAHitTheLineIsOnlyDrawnWhenInfinite) {
+  LightBeam& source = Segment("LaserBeam", {0, 1, 0}, {1, 0, 0}, "Mirror");
+  LightBeam& bounce = Segment("ReflectedBeam", {}, {0, 0, 1}, "FinalGemTarget");
+  source._bounceBeam = &bounce;
+  world.runFrame(0.02f);
+  source.Tick();
+  EXPECT_FALSE(source._lineRenderer->enabled()) << "no hit, not infinite: no line";
+  EXPECT_FALSE(bounce.object().activeSelf());
+  source.infinit = true;
+  source.Tick();
+  EXPECT_TRUE(source._lineRenderer->enabled());
+  EXPECT_FLOAT_EQ(End(source).x, 100);
+
+  // A wall in front of the mirror does not stop the reflection.
+  engine::SceneObject& wall = world.createObject("Wall");
+  wall.transform().setPosition({3, 1, 0});
+  wall.addComponent<engine::BoxCollider>().setSize({0.2f, 2, 2});
+  Mirror({5, 1, 0}, engine::Vector3{-1, 0, 1}.normalized());
+  int resolved = 0;
+  Gem(engine::Vector3{5, 1, 0} + engine::Vector3{-1, 0, 1}.normalized() * 4, resolved);
+  world.runFrame(0.02f);
+  source.Tick();
+  EXPECT_EQ(resolved, 1);
+  EXPECT_TRUE(bounce.object().activeSelf());
+}
+
+TEST_F(TemplePropsTest, ABeamThatBouncesBackIntoItselfStopsWithAnError) {
+  engine::ScopedLogCapture log;
+  // Two mirrors facing each other, each segment bouncing into the other.
+  LightBeam& a = Segment("A", {0, 1, 0}, {1, 0, 0}, "Mirror");
+  LightBeam& b = Segment("B", {}, {0, 0, 1}, "Mirror");
+  a._bounceBeam = &b;
+  b._bounceBeam = &a;
+  Mirror({5, 1, 0}, {-1, 0, 0});
+  Mirror({-5, 1, 0}, {1, 0, 0});
+  world.runFrame(0.02f);
+  a.Tick();
+  EXPECT_TRUE(log->contains("loops back on itself"));
+}
+
+TEST_F(TemplePropsTest, TheFlickerAveragesItsLastSamplesAndOneSampleIsTheFreshValue) {
+  engine::SceneObject& torch = world.createObject("TorchLight");
+  auto& light = torch.addComponent<engine::Light>();
+  auto& noise = torch.addComponent<TorchlightNoise>();
+  noise.minIntensity = 0.8f;
+  noise.maxIntensity = 1.3f;
+  noise.smoothing = 5;
+  for (int i = 0; i < 30; ++i) {
+    world.runFrame(0.02f);
+    ASSERT_GE(light.intensity, 0.8f);
+    ASSERT_LE(light.intensity, 1.3f);
+    float sum = 0;
+    for (float v : noise.smoothQueue) sum += v;
+    ASSERT_NEAR(light.intensity, sum / static_cast<float>(noise.smoothQueue.size()), 1e-5f);
+  }
+  EXPECT_EQ(noise.smoothQueue.size(), 5u);
+  EXPECT_EQ(noise.light.get(), &light) << "the light on its own object";
+
+  noise.smoothing = 1;
+  for (int i = 0; i < 5; ++i) {
+    world.runFrame(0.02f);
+    ASSERT_EQ(noise.smoothQueue.size(), 1u);
+    EXPECT_NEAR(light.intensity, noise.smoothQueue.back(), 1e-5f);
+  }
+  noise.Reset();
+  EXPECT_TRUE(noise.smoothQueue.empty());
+  EXPECT_EQ(noise.lastSum, 0);
+}
+
+TEST_F(TemplePropsTest, ATorchCannotBeTakenUntilItsShakeEndsAndThenFalls) {
+  engine::SceneObject& torch = world.createObject("Torch");
+  torch.transform().setPosition({0, 2, 0});
+  auto& body = torch.addComponent<engine::Rigidbody>();
+  body.setIsKinematic(true);
+  auto& trigger = torch.addComponent<engine::SphereCollider>();
+  trigger.setIsTrigger(true);
+  auto& carriable = torch.addComponent<Carriable>();
+  carriable._canBeCarried = true;  // the prop decides, not the authored flag
+  carriable._trigger = &trigger;
+  auto& prop = torch.addComponent<TempleTorchlight>();
+  world.runFrame(0.02f);
+  EXPECT_FALSE(carriable.GetCanBeCarried());
+  EXPECT_FALSE(trigger.enabled());
+
+  prop.Detach(1, 0.035f);
+  for (int i = 0; i < 45; ++i) world.runFrame(0.02f);  // 0.9 s: still shaking in place
+  EXPECT_FALSE(prop.Loose());
+  EXPECT_TRUE(body.isKinematic());
+  EXPECT_LT(engine::distance(torch.transform().position(), {0, 2, 0}), 0.2f);
+  for (int i = 0; i < 10; ++i) world.runFrame(0.02f);
+  EXPECT_TRUE(prop.Loose());
+  EXPECT_FALSE(body.isKinematic()) << "it falls";
+  EXPECT_TRUE(trigger.enabled());
+  EXPECT_TRUE(carriable.GetCanBeCarried());
+  for (int i = 0; i < 20; ++i) world.runFrame(0.02f);
+  EXPECT_LT(torch.transform().position().y, 1.9f);
+
+  prop.EnableCarry(false);
+  EXPECT_FALSE(carriable.GetCanBeCarried());
+}
+
+}  // namespace
+}  // namespace game

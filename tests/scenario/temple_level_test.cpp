@@ -1,0 +1,138 @@
+// The temple played from the menu by its shipped script on an empty data folder: the
+// lever, the torch, the gem on its platform, the shield on its stand, the beam to the
+// final gem, the win and Next. Each run is checked for what the player meets on the way
+// (the fog cleared around the puppet, the torch lost for good once the gem is carried
+// into a trigger, the reflected beam, the signs) and what is written (the level_finish
+// line, the saved player data), at several frame times and seeds.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/json.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/render/mesh.h"
+#include "game/composition/players_manager.h"
+#include "game/levels/temple/fow_script.h"
+#include "game/objects/carriable.h"
+#include "game/puppet/i_player_control.h"
+#include "harness/game_harness.h"
+#include "harness/temp_dir.h"
+
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::TempDir;
+
+std::vector<engine::Json> jsonLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<engine::Json> out;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(engine::Json::parse(line));
+  return out;
+}
+
+// The fog's alpha at the plane vertex nearest to world (x, z).
+float fogAt(const game::Fow_Script& fog, float x, float z) {
+  const engine::Transform& plane = fog.fogPlane->transform();
+  float best = 1e9f, alpha = -1;
+  for (size_t i = 0; i < fog.fogPlaneVertices.size(); ++i) {
+    const engine::Vector3 p = plane.transformPoint(fog.fogPlaneVertices[i]);
+    const float d = (p.x - x) * (p.x - x) + (p.z - z) * (p.z - z);
+    if (d < best) best = d, alpha = fog.fogPlaneMesh->colors().at(i).a;
+  }
+  return alpha;
+}
+
+struct Timing {
+  float frameTime;
+  uint64_t seed;
+};
+
+class TempleRun : public ::testing::TestWithParam<Timing> {};
+
+TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
+  TempDir traces("marionette-trace");
+  GameHarness::Options options;
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-temple.json";
+  options.frameTime = GetParam().frameTime;
+  options.seed = GetParam().seed;
+  options.levelId = "Temple";
+  options.traceFile = traces.path() / "trace.jsonl";
+  std::vector<engine::Json> analytics;
+  engine::Json player;
+  std::string errors;
+  {
+    GameHarness game(options);
+    ASSERT_TRUE(game.runUntil([&] { return game.find("Temple/FogPlane") != nullptr && game::PlayersManager::Instance() &&
+                                           !game::PlayersManager::Instance()->mainPlayer.empty(); },
+                              5))
+        << "the temple did not load";
+    game.runSeconds(0.5);
+    auto* fog = game.find("CombatScene/CameraRig/Main Camera")->getComponent<game::Fow_Script>();
+    ASSERT_NE(fog, nullptr);
+    ASSERT_TRUE(fog->enabled()) << "the game mode switched the fog on";
+    ASSERT_EQ(fog->fogPlane.get(), game.find("Temple/FogPlane"));
+    game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+    const engine::Vector3 at = puppet->GetBodyCenter();
+    EXPECT_LT(fogAt(*fog, at.x, at.z), 0.1f) << "clear around the puppet at the entrance";
+    EXPECT_EQ(fogAt(*fog, 20, 2), 1.0f) << "the far end of the temple lies in the fog";
+
+    // The torch is taken, then the gem: from then on any trigger the puppet enters with
+    // the gem in its right hand costs it the torch for good.
+    engine::Ref<engine::SceneObject> torch(game.find("Temple/Torch"));
+    engine::Ref<engine::SceneObject> gem(game.find("Temple/Gem"));
+    auto* torchCarriable = torch->getComponent<game::Carriable>();
+    ASSERT_TRUE(game.runUntil([&] { return torchCarriable->IsCarried(); }, 20)) << "the torch was never taken";
+    EXPECT_LT(fogAt(*fog, torch->transform().position().x, 0), 0.1f) << "the torch's light clears the fog";
+    ASSERT_TRUE(game.runUntil([&] { return gem->transform().parent() && gem->transform().parent()->object().name() == "Socket"; }, 30))
+        << "the gem never reached its platform";
+    EXPECT_FALSE(torchCarriable->IsCarried());
+    EXPECT_FALSE(torchCarriable->GetCanBeCarried()) << "the dropped torch cannot be taken again";
+    EXPECT_TRUE(game.find("Temple/GemPlatform/LaserBeam")->activeSelf());
+
+    engine::Ref<engine::SceneObject> shield(game.find("Temple/Shield"));
+    ASSERT_TRUE(game.runUntil([&] { return shield->transform().parent() && shield->transform().parent()->object().name() == "Socket"; }, 25))
+        << "the shield never reached its stand";
+    EXPECT_FALSE(torchCarriable->IsCarried());
+    game.runSeconds(0.2);
+    EXPECT_TRUE(game.find("Temple/ReflectedBeam")->activeSelf()) << "the beam goes on from the mirror";
+    EXPECT_TRUE(game.find("Temple/FinalLaser")->activeSelf()) << "and reaches the final gem";
+    EXPECT_TRUE(game.find("Temple/Signs")->activeSelf());
+    EXPECT_FALSE(game.find("Temple/FogPlane")->activeSelf()) << "the fog lifts";
+
+    game.runSeconds(49.5 - game.world().time().time());
+    analytics = jsonLines(game.dataDir() / "analytics.jsonl");
+    player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+    for (const auto& entry : game.log().entries())
+      if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
+  }
+  EXPECT_EQ(errors, "");
+
+  const engine::Json* finish = nullptr;
+  for (const engine::Json& line : analytics)
+    if (line["event"] == "level_finish") finish = &line;
+  ASSERT_NE(finish, nullptr) << "the level was not won";
+  EXPECT_EQ((*finish)["data"]["result"], "win");
+  EXPECT_EQ((*finish)["data"]["progress"], 100);
+  EXPECT_EQ((*finish)["data"]["level_name"], "02_Temple");
+  EXPECT_EQ(player["currentLevel"], "Robbery");
+  EXPECT_EQ(player["currency"], 50);
+
+  std::vector<std::string> quests;
+  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
+    const engine::Json& p = frame["player"];
+    if (!p.is_object() || frame["time"].get<double>() > 45) continue;
+    if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
+  }
+  EXPECT_EQ(quests, (std::vector<std::string>{
+                        "Walk right and pull the lever", "The torch shakes loose: pick it up", "Take the green gem",
+                        "Set the gem on the platform by the wall", "The shield falls from the end wall: take it",
+                        "Put the shield on its stand in the beam", "The mirror sends the light to the red gem"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, TempleRun,
+                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
+                                           Timing{0.025f, 17}));
+
+}  // namespace
