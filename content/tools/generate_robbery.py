@@ -57,8 +57,8 @@ GROUND_LAYER = 1 << 9
 BLOCKER = 1 << 14
 
 
-def wall(name, x0, x1, z0, z1, color=WALL):
-    return box_between(name, x0, x1, 0, WALL_H, z0, z1, color, texture=PLANKS, tscale=2)
+def wall(name, x0, x1, z0, z1, color=WALL, height=WALL_H):
+    return box_between(name, x0, x1, 0, height, z0, z1, color, texture=PLANKS, tscale=2)
 
 
 def charge(name, z):
@@ -156,7 +156,8 @@ def scene():
               collider=False),
         wall("WallLeft", X0 - 0.4, X0, Z0, Z1),
         wall("WallRight", X1, X1 + 0.4, Z0, Z1),
-        wall("WallBack", X0 - 0.4, X1 + 0.4, Z0 - 0.4, Z0),
+        # The wall nearest the camera is low, so it hides nothing.
+        wall("WallBack", X0 - 0.4, X1 + 0.4, Z0 - 0.4, Z0, height=0.6),
         wall("WallFar", X0 - 0.4, X1 + 0.4, Z1, Z1 + 0.4),
         # The vault: steel walls round the back-left corner, the door across the aisle.
         box_between("VaultWallSide", RAIL_X, RAIL_X + 0.4, 0, WALL_H, VAULT_Z, Z1, STEEL),
@@ -171,9 +172,9 @@ def scene():
         box_between("CounterTop", 3.5, X1, 1.1, 1.16, 3.0, 11.0, MARBLE_DARK, collider=False),
         block("Lamp1", [4.3, 1.35, 5.0], [0.2, 0.4, 0.2], BRASS, collider=False, mesh="cylinder"),
         block("Lamp2", [4.3, 1.35, 9.5], [0.2, 0.4, 0.2], BRASS, collider=False, mesh="cylinder"),
-        # A potted plant in the lobby and the bank's sign on the far wall.
-        block("Pot", [4.0, 0.3, -2.0], [0.6, 0.6, 0.6], WOOD, mesh="cylinder"),
-        block("Plant", [4.0, 1.0, -2.0], [0.9, 0.9, 0.9], "#3B7D4F", collider=False, mesh="sphere"),
+        # A potted plant at the end of the counters and the bank's sign on the far wall.
+        block("Pot", [4.2, 0.3, 12.6], [0.6, 0.6, 0.6], WOOD, mesh="cylinder"),
+        block("Plant", [4.2, 1.0, 12.6], [0.9, 0.9, 0.9], "#3B7D4F", collider=False, mesh="sphere"),
         block("Sign", [1.2, 1.9, Z1 - 0.05], [3.0, 0.6, 0.05], "#1F2F57", collider=False),
         block("SignText", [1.2, 1.9, Z1 - 0.09], [2.6, 0.15, 0.02], BRASS, collider=False),
     ]

@@ -27,6 +27,8 @@
 #include "game/levels/noir/noir_actor_killer_sign.h"
 #include "game/levels/noir/noir_actor_police.h"
 #include "game/levels/noir/noir_actor_second_evidence.h"
+#include "game/levels/small/actor_fish_fight.h"
+#include "game/levels/small/actor_fish_hit.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -235,6 +237,13 @@ void FallingBinds(engine::Container& c) {
 // The hat level: walk into the hat and dance.
 void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
 
+// The fish level: the slap from the bucket, and the fish's endless placeholder.
+void FishBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorFishHit>(c);
+  BindActionFactory<ActorFishFight>(c);
+}
+
 }  // namespace
 
 void GeneralBinds(engine::Container& c) {
@@ -272,6 +281,7 @@ const std::vector<ActionGroup>& ActionGroups() {
       {"Level1", Level1Binds},   {"Noir", NoirBinds},      {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
       {"Temple", TempleBinds},   {"Lightway", NothingYet}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
+      {"Fish", FishBinds},
   };
   return groups;
 }

@@ -26,6 +26,7 @@
 #include "game/levels/falling/falling_types.h"
 #include "game/levels/hat/actor_get_hat.h"
 #include "game/levels/robbery/robbery_types.h"
+#include "game/levels/small/small_types.h"
 #include "game/levels/lightway/revive_contoller.h"
 #include "game/levels/noir/noir_types.h"
 #include "game/levels/noir/shine_material_control.h"
@@ -69,6 +70,7 @@ void registerLevelTypes() {
   registerTempleTypes();
   registerRobberyTypes();
   registerFallingTypes();
+  registerSmallLevelTypes();
 }
 
 }  // namespace game

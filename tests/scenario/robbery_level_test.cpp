@@ -5,15 +5,24 @@
 // of a guard's cone, once disguised and once not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/graph/graph.h"
+#include "engine/physics/collider.h"
+#include "game/composition/bot_spawn_actor.h"
 #include "game/composition/players_manager.h"
+#include "game/levels/robbery/guard_action.h"
+#include "game/levels/robbery/regular_behaviour.h"
+#include "game/levels/robbery/relax_action.h"
 #include "game/levels/robbery/vision_cone.h"
 #include "game/puppet/i_player_control.h"
+#include "harness/edited_content.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
 
@@ -205,5 +214,176 @@ TEST_P(RobberyCone, APuppetInTheMiddleOfAConeIsBustedOnlyWithoutTheDisguise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DisguisedOrNot, RobberyCone, ::testing::Bool());
+
+// A node's runtime instance in a guard's graph copy.
+template <typename T>
+T* GuardNode(GameHarness& game, const std::string& guard, const std::string& node) {
+  engine::SceneObject* spawner = game.find("Robbery/" + guard);
+  auto* spawn = spawner ? spawner->getComponent<game::BotSpawnActor>() : nullptr;
+  if (!spawn || !spawn->graphCopy) return nullptr;
+  auto* action = dynamic_cast<game::ActorAction*>(spawn->graphCopy->node(node));
+  return action ? dynamic_cast<T*>(action->ActionRuntimeInstance()) : nullptr;
+}
+
+bool Entered(GameHarness& game) {
+  game::PlayersManager* players = game::PlayersManager::Instance();
+  return players && !players->mainPlayer.empty() && GuardNode<game::RegularBehaviour>(game, "HallGuard", "watch") &&
+         GuardNode<game::RegularBehaviour>(game, "HallGuard", "watch")->Cone();
+}
+
+// The hall guard walks its three points by navigation path: legs to points 1, 2, 0, 1,
+// each ended by a pause of 5.5 s (the puppet waits at its start, out of sight).
+TEST(RobberyLevel, AGuardWalksItsPointsInOrderAndPausesFiveAndAHalfSecondsAtEach) {
+  GameHarness game(Robbery("menu-to-level.json"));
+  ASSERT_TRUE(game.runUntil([&] { return Entered(game); }, 10));
+  auto* watch = GuardNode<game::RegularBehaviour>(game, "HallGuard", "watch");
+  auto* patrol = GuardNode<game::GuardAction>(game, "HallGuard", "patrol");
+  ASSERT_NE(patrol, nullptr);
+  std::vector<int> legs;
+  std::vector<double> pauses;
+  const game::ActorAction* last = nullptr;
+  double pauseStart = -1;
+  const double frame = game.world().time().deltaTime();
+  while (legs.size() < 4 && game.world().time().time() < 80) {
+    game.runFrames(1);
+    const game::ActorAction* now = watch->CurrentAction();
+    if (now == last) continue;
+    const double t = game.world().time().time();
+    if (now == patrol) {
+      legs.push_back(patrol->i);
+      if (pauseStart >= 0) pauses.push_back(t - pauseStart);
+    } else if (dynamic_cast<const game::RelaxAction*>(now)) {
+      pauseStart = t;
+      EXPECT_LT(engine::distance(watch->Cone()->transform().position(), patrol->Target()), 2.0f);
+    }
+    last = now;
+  }
+  EXPECT_EQ(legs, (std::vector<int>{1, 2, 0, 1}));
+  ASSERT_EQ(pauses.size(), 3u);
+  // Each of the two waits is seen done on the frame after it completes, and the change
+  // back to the patrol takes one more.
+  for (double pause : pauses) EXPECT_NEAR(pause, 5.5, 4 * frame);
+  game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+  EXPECT_FALSE(game.find("Robbery/BustedOverlay")->activeSelf()) << "the waiting puppet was never seen";
+  EXPECT_LT(engine::distance(puppet->GetBodyCenter(), {0, 0.9f, -1}), 0.5f);
+}
+
+// What a guard's watch busts, given the colliders its cone reports: only a trigger of
+// the main player, and only while nothing is on its head.
+TEST(RobberyLevel, TheWatchBustsOnlyTheMainPlayersTriggerAndOnlyBareHeaded) {
+  GameHarness game(Robbery("menu-to-level.json"));
+  ASSERT_TRUE(game.runUntil([&] { return Entered(game); }, 10));
+  game.runSeconds(0.5);
+  auto* watch = GuardNode<game::RegularBehaviour>(game, "VaultGuard", "watch");
+  game::PlayersManager& players = *game::PlayersManager::Instance();
+  game::IPlayerControl* puppet = players.mainPlayer.front();
+  ASSERT_EQ(players.enemies.size(), 2u);
+  game::IPlayerControl* otherGuard = players.enemies.front();
+  auto colliders = [](game::IPlayerControl* character, bool triggers) {
+    std::vector<engine::Collider*> out;
+    for (engine::Collider* c : character->transform().object().getComponentsInChildren<engine::Collider>())
+      if (c->isTrigger() == triggers) out.push_back(c);
+    return out;
+  };
+  engine::Ref<engine::SceneObject> overlay(game.find("Robbery/BustedOverlay"));
+  auto bustedBy = [&](const std::vector<engine::Collider*>& seen) {
+    watch->Watch(seen);
+    game.runFrames(2);
+    return overlay->activeSelf();
+  };
+  ASSERT_FALSE(colliders(puppet, false).empty());
+  ASSERT_FALSE(colliders(otherGuard, true).empty());
+  EXPECT_FALSE(bustedBy(colliders(puppet, false))) << "the puppet's solid body parts do not count";
+  EXPECT_FALSE(bustedBy(colliders(otherGuard, true))) << "another character is ignored";
+  engine::SceneObject& hat = game.world().createObject("Hat");
+  hat.transform().setParent(puppet->GetSocket("HeadSocket"), false);
+  EXPECT_FALSE(bustedBy(colliders(puppet, true))) << "something on the head: the guard looks past";
+  hat.transform().setParent(nullptr, false);
+  EXPECT_TRUE(bustedBy(colliders(puppet, true)));
+}
+
+// Knock-outs while the restart is under way show the overlay again and restart nothing
+// more: one lost attempt, one new start.
+TEST(RobberyLevel, KnockOutsDuringTheRestartRestartOnce) {
+  GameHarness game(Robbery("menu-to-level.json"));
+  ASSERT_TRUE(game.runUntil([&] { return Entered(game); }, 10));
+  game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+  engine::Ref<engine::SceneObject> overlay(game.find("Robbery/BustedOverlay"));
+  puppet->KnockOut(1);
+  game.runSeconds(1);
+  EXPECT_TRUE(overlay->activeSelf());
+  EXPECT_LT(game.world().time().timeScale(), 0.5f) << "time is frozen while busted";
+  overlay->setActive(false);
+  puppet->KnockOut(1);
+  EXPECT_TRUE(overlay->activeSelf()) << "shown again";
+  game.runSeconds(6);
+  EXPECT_EQ(game.log().count("FlowControl: RunRestartGame"), 1u);
+  const std::vector<engine::Json> analytics = jsonLines(game.dataDir() / "analytics.jsonl");
+  EXPECT_EQ(events(analytics, "level_start").size(), 2u);
+  EXPECT_EQ(events(analytics, "level_finish").size(), 1u);
+  EXPECT_FLOAT_EQ(game.world().time().timeScale(), 1.0f);
+}
+
+// Bad content fails the level's start once, with one message naming the graph file,
+// the node and the field (a headless run then exits 1); the saved data stays whole.
+struct BadContentCase {
+  const char* what;
+  std::function<void(nlohmann::json&)> edit;
+  const char* message;
+};
+
+class RobberyBadContent : public ::testing::TestWithParam<BadContentCase> {};
+
+TEST_P(RobberyBadContent, TheLevelStartFailsOnceNamingTheFileTheNodeAndTheField) {
+  testing_support::EditedContent content("Robbery", GetParam().edit);
+  GameHarness::Options options = Robbery("menu-to-level.json");
+  options.contentDir = content.path();
+  GameHarness game(options);
+  game.runSeconds(4);
+  const auto& entries = game.log().entries();
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [](const engine::LogEntry& e) { return e.text.find(GetParam().message) != std::string::npos; }),
+            1)
+      << GetParam().message << "\n" << Errors(game);
+  EXPECT_TRUE(std::filesystem::exists(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+  EXPECT_TRUE(events(jsonLines(game.dataDir() / "analytics.jsonl"), "level_finish").empty());
+}
+
+void RemoveParameter(nlohmann::json& scene, const std::string& name) {
+  nlohmann::json& parameters = testing_support::SceneObjectNamed(scene, "LevelBinder")["components"][0]["_parameters"];
+  for (auto it = parameters.begin(); it != parameters.end(); ++it)
+    if ((*it)["Name"] == name) {
+      parameters.erase(it);
+      return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RobberyBadContent,
+    ::testing::Values(
+        BadContentCase{"bucket not set", [](nlohmann::json& scene) { RemoveParameter(scene, "Bucket"); },
+                       "Graphs/Robbery.json: node 'mop' (ActorRobberyReachMop), field 'Bucket': no scene object is set"},
+        BadContentCase{"bucket without its trigger",
+                       [](nlohmann::json& scene) {
+                         testing_support::SceneObjectNamed(scene, "Bucket")["components"] = nlohmann::json::array();
+                       },
+                       "Graphs/Robbery.json: node 'mop' (ActorRobberyReachMop), field 'Bucket': the object 'Bucket' has no"},
+        BadContentCase{"gem not carriable",
+                       [](nlohmann::json& scene) {
+                         nlohmann::json& components = testing_support::SceneObjectNamed(scene, "Gem")["components"];
+                         components.erase(components.begin() + 2);
+                       },
+                       "Graphs/Robbery.json: node 'gem' (ActorRobberyGetGem), field 'Gem': the object 'Gem' has no"},
+        BadContentCase{"spot without its trigger",
+                       [](nlohmann::json& scene) {
+                         nlohmann::json& components = testing_support::SceneObjectNamed(scene, "TNTSpot2")["components"];
+                         components.erase(components.begin());
+                       },
+                       "field 'TNTSpot2': the object 'TNTSpot2' has no trigger collider"}),
+    [](const ::testing::TestParamInfo<BadContentCase>& param) {
+      std::string name = param.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/composition/bot_spawn_actor.h"
 #include "game/puppet/i_body_physics.h"
 #include "game/puppet/player_control.h"
+#include "harness/edited_content.h"
 #include "harness/temp_dir.h"
 #include "tiles_level_support.h"
 
@@ -177,33 +178,8 @@ TEST(TilesLevelTest, AFallOfMoreThanThreeSecondsRestartsTheLevelOnAWholeNewFloor
 
 namespace {
 
-// A copy of the shipped content whose Tiles scene is edited by `edit`.
-class EditedContent {
- public:
-  explicit EditedContent(const std::function<void(nlohmann::json&)>& edit) {
-    namespace fs = std::filesystem;
-    const fs::path shipped = testing_support::shippedContent();
-    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
-      if (e.path().filename() != "Scenes") fs::create_symlink(e.path(), dir_.path() / e.path().filename());
-    fs::create_directories(dir_.path() / "Scenes");
-    for (const fs::directory_entry& e : fs::directory_iterator(shipped / "Scenes"))
-      if (e.path().filename() != "Tiles.json") fs::create_symlink(e.path(), dir_.path() / "Scenes" / e.path().filename());
-    std::ifstream in(shipped / "Scenes/Tiles.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
-    edit(scene);
-    std::ofstream(dir_.path() / "Scenes/Tiles.json") << scene.dump(2);
-  }
-  const std::filesystem::path& path() const { return dir_.path(); }
-
- private:
-  testing_support::TempDir dir_{"marionette-tiles-content"};
-};
-
-nlohmann::json& SceneObjectNamed(nlohmann::json& scene, const std::string& name) {
-  for (nlohmann::json& o : scene["objects"])
-    if (o["name"] == name) return o;
-  throw std::runtime_error("no object " + name);
-}
+using testing_support::EditedContent;
+using testing_support::SceneObjectNamed;
 
 struct BadContentCase {
   const char* what;
@@ -214,7 +190,7 @@ struct BadContentCase {
 class TilesBadContentTest : public ::testing::TestWithParam<BadContentCase> {};
 
 TEST_P(TilesBadContentTest, TheLevelStartFailsOnceNamingTheFileTheNodeOrObjectAndTheField) {
-  EditedContent content(GetParam().edit);
+  EditedContent content("Tiles", GetParam().edit);
   testing_support::GameHarness::Options options;
   options.contentDir = content.path();
   TilesLevel level(options);

@@ -22,7 +22,9 @@ void ActorRobberyReachMop::declarePorts(engine::PortBuilder& ports) {
 }
 
 void ActorRobberyReachMop::CheckReferences() const {
-  RequireComponent<engine::Collider>(Bucket, "Bucket");
+  // The disguise waits for the puppet to enter the bucket's trigger volume.
+  if (!RequireComponent<engine::Collider>(Bucket, "Bucket").isTrigger())
+    Fail("Bucket", "the collider of '" + Bucket->name() + "' is not a trigger volume");
   Require(Hair, "Hair");
   Require(Mop, "Mop");
 }

@@ -1,6 +1,9 @@
 #include "game/levels/robbery/robbery_place_step.h"
 
+#include <utility>
+
 #include "engine/graph/graph_port.h"
+#include "engine/physics/collider.h"
 #include "game/actions/done.h"
 #include "game/levels/robbery/tnt_spot.h"
 
@@ -13,8 +16,12 @@ void RobberyPlaceStep::declarePorts(engine::PortBuilder& ports) {
 }
 
 void RobberyPlaceStep::CheckReferences() const {
-  RequireComponent<TNTSpot>(TNTSpot1, "TNTSpot1");
-  RequireComponent<TNTSpot>(TNTSpot2, "TNTSpot2");
+  // A spot takes its charge through its trigger volume.
+  for (const auto& [spot, field] : {std::pair{&TNTSpot1, "TNTSpot1"}, std::pair{&TNTSpot2, "TNTSpot2"}}) {
+    RequireComponent<TNTSpot>(*spot, field);
+    const engine::Collider* trigger = (*spot)->getComponent<engine::Collider>();
+    if (!trigger || !trigger->isTrigger()) Fail(field, "the object '" + (*spot)->name() + "' has no trigger collider");
+  }
 }
 
 TransitionPtr RobberyPlaceStep::OnStart() {

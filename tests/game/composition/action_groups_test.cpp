@@ -46,4 +46,24 @@ TEST(ActionGroups, TheLevelIdChoosesTheGroupAndAnUnknownIdIsNamed) {
   }
 }
 
+TEST(ActionGroups, TheRobberyGroupMakesTheGuardsAndTheStepsAndTheShowcaseTakesThemAll) {
+  game::registerGameTypes();
+  engine::World world;
+  const char* robbery[] = {"ActorRobberyGameMode",      "ActorRobberyReachMop",       "ActorDieAndRespawn",
+                           "ActorRobberyGetFirstTNT",   "ActorRobberyGetGem",         "ActorRobberyGetSecondTNT",
+                           "ActorRobberyPlaceFirstTNT", "ActorRobberyPlaceSecondTNT", "SaveTheVaultIntention",
+                           "SuspiciousBehaviour",       "RegularBehaviour",           "WonderingAction",
+                           "BustedAction",              "RelaxAction",                "GuardAction"};
+  for (const char* group : {"Robbery", "Bind"}) {
+    engine::Container c(world, nullptr, nullptr);
+    game::GeneralBinds(c);
+    game::BindActionGroup(c, group);
+    for (const char* name : robbery) EXPECT_NE(c.tryFactoryFor(name), nullptr) << group << ": " << name;
+  }
+  engine::Container level1(world, nullptr, nullptr);
+  game::GeneralBinds(level1);
+  game::BindActionGroup(level1, "Level1");
+  for (const char* name : robbery) EXPECT_EQ(level1.tryFactoryFor(name), nullptr) << name;
+}
+
 }  // namespace
