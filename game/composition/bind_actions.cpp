@@ -1,5 +1,6 @@
 #include "game/composition/bind_actions.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/di/container.h"
@@ -60,6 +61,16 @@
 #include "game/levels/actor_trigger_lever_non_tutorial.h"
 #include "game/levels/actor_turn.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/lightway/actor_lightway_dissolver.h"
+#include "game/levels/lightway/actor_lightway_game_mode.h"
+#include "game/levels/lightway/lightway_dont_know_where_to_go_behaviour.h"
+#include "game/levels/lightway/lightway_follow_main_player_action.h"
+#include "game/levels/lightway/lightway_follow_main_player_behaviour.h"
+#include "game/levels/lightway/lightway_knows_where_to_go_behaviour.h"
+#include "game/levels/lightway/lightway_move_by_known_path_action.h"
+#include "game/levels/lightway/lightway_stop_moving.h"
+#include "game/levels/lightway/revive_lightway_intention.h"
+#include "game/levels/lightway/win_lightway_intention.h"
 #include "game/levels/temple/actor_temple_beam_light.h"
 #include "game/levels/temple/actor_temple_carry_egg.h"
 #include "game/levels/temple/actor_temple_first_lever.h"
@@ -105,10 +116,6 @@
 namespace game {
 namespace {
 
-// Groups of levels whose steps are not built yet register nothing of their own; their
-// general actions still come from GeneralBinds.
-void NothingYet(engine::Container&) {}
-
 // The tutorial's steps.
 void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
@@ -136,6 +143,21 @@ void NoirBinds(engine::Container& c) {
   BindActionFactory<NoirActorKillerSign>(c);
   BindActionFactory<NoirActorFrameAndSafe>(c);
 }
+
+// The light-way race: the player's stage and the followers' intentions, behaviours and
+// actions; `count` limits the group to its first classes.
+void LightwayBindsFirst(engine::Container& c, int count) {
+  using Bind = void (*)(engine::Container&);
+  static constexpr Bind kBinds[] = {
+      BindActionFactory<ActorLightwayGameMode>,        BindActionFactory<ActorLightwayDissolver>,
+      BindActionFactory<LightwayMoveByKnownPathAction>, BindActionFactory<LightwayKnowsWhereToGoBehaviour>,
+      BindActionFactory<WinLightwayIntention>,          BindActionFactory<LightwayDontKnowWhereToGoBehaviour>,
+      BindActionFactory<LightwayStopMoving>,            BindActionFactory<LightwayFollowMainPlayerAction>,
+      BindActionFactory<LightwayFollowMainPlayerBehaviour>, BindActionFactory<ReviveLightwayIntention>,
+  };
+  for (int i = 0; i < count && i < static_cast<int>(std::size(kBinds)); ++i) kBinds[i](c);
+}
+void LightwayBinds(engine::Container& c) { LightwayBindsFirst(c, 10); }
 
 // The temple's steps (the showcase group leaves the egg out).
 void TempleSteps(engine::Container& c, bool withEgg) {
@@ -172,8 +194,8 @@ void RobberyBinds(engine::Container& c) {
   BindActionFactory<GuardAction>(c);
 }
 
-// The showcase group: the first four tutorial steps, the noir, tiles, robbery and temple
-// levels' (the other levels' steps join it as they are built).
+// The showcase group: the first four tutorial steps, the noir, tiles, robbery, temple and
+// light-way levels' (the other levels' steps join it as they are built).
 void BindBinds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
   BindActionFactory<ActorDoorEntered>(c);
@@ -191,6 +213,8 @@ void BindBinds(engine::Container& c) {
   BindActionFactory<ActorTilesGameMode>(c);
   RobberyBinds(c);
   TempleSteps(c, false);
+  // The light-way race's first six.
+  LightwayBindsFirst(c, 6);
 }
 
 // The collapsing floor: its steps and the tile bots' intentions.
@@ -279,7 +303,7 @@ void GeneralBinds(engine::Container& c) {
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NoirBinds},      {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
-      {"Temple", TempleBinds},   {"Lightway", NothingYet}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
+      {"Temple", TempleBinds},   {"Lightway", LightwayBinds}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
       {"Fish", FishBinds},
   };

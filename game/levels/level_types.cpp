@@ -25,6 +25,7 @@
 #include "game/levels/actor_wait_for_seconds.h"
 #include "game/levels/falling/falling_types.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/lightway/lightway_types.h"
 #include "game/levels/robbery/robbery_types.h"
 #include "game/levels/small/small_types.h"
 #include "game/levels/lightway/revive_contoller.h"
@@ -67,6 +68,7 @@ void registerLevelTypes() {
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
   registerNoirTypes();
+  registerLightwayTypes();
   registerTempleTypes();
   registerRobberyTypes();
   registerFallingTypes();
