@@ -141,7 +141,7 @@ TEST_P(NoirRun, TheScriptSolvesTheCaseOpensTheSafeWinsAndMovesOn) {
   std::vector<std::string> quests;
   for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
     const engine::Json& p = frame["player"];
-    if (!p.is_object() || !p["quest"].is_string()) continue;
+    if (frame["active_scene"] != "Noir" || !p.is_object() || !p["quest"].is_string()) continue;  // not the next level
     if (quests.empty() || quests.back() != p["quest"]) quests.push_back(p["quest"]);
   }
   EXPECT_EQ(quests, (std::vector<std::string>{"Walk all over the chalk outline", "The gate is open: pick up the first clue",
