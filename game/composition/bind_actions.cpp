@@ -28,6 +28,14 @@
 #include "game/levels/noir/noir_actor_killer_sign.h"
 #include "game/levels/noir/noir_actor_police.h"
 #include "game/levels/noir/noir_actor_second_evidence.h"
+#include "game/levels/runner/actor_serfer_die_fiew_times.h"
+#include "game/levels/runner/actor_serfer_game_mode.h"
+#include "game/levels/runner/actor_serfer_pick_coins.h"
+#include "game/levels/runner/actor_serfer_pick_letters.h"
+#include "game/levels/runner/actor_serfer_run_trough_the_train.h"
+#include "game/levels/runner/subway_serfer_run_action.h"
+#include "game/levels/runner/subway_serfer_switch_line_to_left.h"
+#include "game/levels/runner/subway_serfer_switch_line_to_right.h"
 #include "game/levels/small/actor_fish_fight.h"
 #include "game/levels/small/actor_fish_hit.h"
 #include "game/actions/actor_action.h"
@@ -261,6 +269,21 @@ void FallingBinds(engine::Container& c) {
 // The hat level: walk into the hat and dance.
 void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
 
+// The three-lane runner: its game mode and counting steps, the tap runner's actions,
+// and the respawn volume that guards the way into the train.
+void RunnerBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorFallAndRespawn>(c);
+  BindActionFactory<ActorSerferGameMode>(c);
+  BindActionFactory<ActorSerferPickCoins>(c);
+  BindActionFactory<ActorSerferPickLetters>(c);
+  BindActionFactory<ActorSerferRunTroughTheTrain>(c);
+  BindActionFactory<ActorSerferDieFiewTimes>(c);
+  BindActionFactory<SubwaySerferRunAction>(c);
+  BindActionFactory<SubwaySerferSwitchLineToLeft>(c);
+  BindActionFactory<SubwaySerferSwitchLineToRight>(c);
+}
+
 // The fish level: the slap from the bucket, and the fish's endless placeholder.
 void FishBinds(engine::Container& c) {
   ExtraGeneralBinds(c);
@@ -305,7 +328,7 @@ const std::vector<ActionGroup>& ActionGroups() {
       {"Level1", Level1Binds},   {"Noir", NoirBinds},      {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
       {"Temple", TempleBinds},   {"Lightway", LightwayBinds}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
-      {"Fish", FishBinds},
+      {"Fish", FishBinds},         {"Runner", RunnerBinds},
   };
   return groups;
 }
