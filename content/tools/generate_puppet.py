@@ -657,8 +657,9 @@ def body_controller():
                     {"name": "Walk", "clip": clip_path("Walk")},
                     {"name": "Fall", "clip": clip_path("Fall")},
                     {"name": "Die", "clip": clip_path("Die")},
-                    # Played by name from the hat level's step.
+                    # Played by name from the hat and zombie levels' steps.
                     {"name": "Dance Animation part1", "clip": clip_path("Dance")},
+                    {"name": "Dance Animation part2", "clip": clip_path("Dance")},
                 ],
                 # The movement states play Idle, Walk and Fall themselves; only dying is
                 # taken from a parameter here.
@@ -681,8 +682,12 @@ def body_controller():
 
 
 def ragdoll_controller():
+    """The controller on Hips, enabled only for set pieces with the ragdoll off: its
+    clips turn the physical parts themselves (found by name under Hips), so a kinematic
+    body dances instead of holding the pose it had."""
+    dances = [{"name": name, "clip": clip_path("Dance")} for name in ("Dance Animation part1", "Dance Animation part2")]
     return {"parameters": [],
-            "layers": [{"name": "Base Layer", "weight": 1, "defaultState": "Empty", "states": [{"name": "Empty"}],
+            "layers": [{"name": "Base Layer", "weight": 1, "defaultState": "Empty", "states": [{"name": "Empty"}] + dances,
                         "transitions": []}]}
 
 

@@ -74,7 +74,7 @@ TEST_P(FallingRun, TheScriptFindsTheLeverFallsTwiceWinsAndMovesOn) {
   }
   EXPECT_EQ(errors, "");
   level_run::ExpectWon(analytics, "Falling");
-  EXPECT_EQ(player["currentLevel"], "Level1");
+  EXPECT_EQ(player["currentLevel"], "Fish");
 
   const auto trace = level_run::JsonLines(traces.path() / "trace.jsonl");
   EXPECT_EQ(level_run::Quests(trace, 20),

@@ -58,9 +58,23 @@ TEST_P(HatRun, TheScriptPutsOnTheHatDancesWinsAndMovesOn) {
     hatOnAt = game.world().time().time();
     const engine::Transform* socket = hat->transform().parent();
     EXPECT_LT(engine::distance(hat->transform().position(), socket->position()), 1e-3f);
-    // Two seconds into the dance, W still held: the puppet dances and ignores the steering.
-    game.runSeconds(2);
+    // Into the dance, W still held: the puppet dances and ignores the steering. The
+    // drawn body plays the dance with the ragdoll off: the hands go up over the head and
+    // wave from one moment to the next.
+    game.runSeconds(1);
     game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+    const auto handsToHead = [&] {
+      const engine::Vector3 head = puppet->GetSocket("HeadSocket")->position();
+      return std::pair{puppet->GetSocket("LeftHandSocket")->position() - head,
+                       puppet->GetSocket("RightHandSocket")->position() - head};
+    };
+    const auto [left1, right1] = handsToHead();
+    game.runSeconds(0.25);
+    const auto [left2, right2] = handsToHead();
+    EXPECT_GT(left1.y, 0.0f) << "the left hand is up over the head";
+    EXPECT_GT(right1.y, 0.0f) << "the right hand is up over the head";
+    EXPECT_GT(engine::distance(left1, left2) + engine::distance(right1, right2), 0.1f) << "the arms wave";
+    game.runSeconds(0.75);
     EXPECT_LT(puppet->GetMoveVector().length(), 1e-4f) << "the dancing puppet is off the steering";
     ASSERT_NE(puppet->animator(), nullptr);
     EXPECT_EQ(puppet->animator()->getCurrentStateInfo(0).name, "Dance Animation part1");

@@ -10,8 +10,7 @@ namespace game {
 void ActorGetInvisibleLever::describe(engine::TypeBuilder<ActorGetInvisibleLever>& t) {
   Exposed::Field(t, "inObject", &ActorGetInvisibleLever::inObject);
   Exposed::Field(t, "leveler", &ActorGetInvisibleLever::leveler);
-  Exposed::Field(t, "QuestText", &ActorGetInvisibleLever::QuestText);
-  Exposed::Field(t, "QuestIcon", &ActorGetInvisibleLever::QuestIcon);
+  DescribeQuest(t);
 }
 
 void ActorGetInvisibleLever::declarePorts(engine::PortBuilder& ports) {

@@ -17,10 +17,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
-#include "game/actions/exposed.h"
-#include "game/actions/i_questable.h"
 #include "game/input/drag_control.h"
-#include "game/levels/level_step.h"
+#include "game/levels/questable_step.h"
 
 namespace engine {
 class Collider;
@@ -30,7 +28,7 @@ namespace game {
 
 class Leveler;
 
-class HangingStep : public LevelStep, public IQuestable {
+class HangingStep : public QuestableStep {
  public:
   // The snap of the hand to the knot (the drag control's speed and time limit).
   static constexpr float kSnapSpeed = 10;
@@ -45,11 +43,7 @@ class HangingStep : public LevelStep, public IQuestable {
   Leveler* _leveler = nullptr;
   bool falling = false;
   bool completed = false;
-  std::string QuestText;
-  std::string QuestIcon;
 
-  std::string GetQuestText() const override { return QuestText; }
-  std::string GetQuestIcon() const override { return QuestIcon; }
   TransitionPtr OnEnd() override;
   TransitionPtr OnSuspend() override { return ActorAction::OnEnd(); }
   TransitionPtr OnResume() override { return ActorAction::OnEnd(); }
@@ -58,13 +52,11 @@ class HangingStep : public LevelStep, public IQuestable {
   template <typename Self>
   static void describeHanging(engine::TypeBuilder<Self>& t, bool withSpawnPoint) {
     using SceneRef = engine::Ref<engine::SceneObject> Self::*;
-    using Text = std::string Self::*;
     t.inject("_dragControl", static_cast<DragControl* Self::*>(&HangingStep::_dragControl));
     if (withSpawnPoint) Exposed::Field(t, "spawnPoint", static_cast<SceneRef>(&HangingStep::spawnPoint));
     Exposed::Field(t, "rope", static_cast<SceneRef>(&HangingStep::rope));
     Exposed::Field(t, "leveler", static_cast<SceneRef>(&HangingStep::leveler));
-    Exposed::Field(t, "QuestText", static_cast<Text>(&HangingStep::QuestText));
-    Exposed::Field(t, "QuestIcon", static_cast<Text>(&HangingStep::QuestIcon));
+    DescribeQuest(t);
   }
 
  protected:

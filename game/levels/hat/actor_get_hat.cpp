@@ -14,8 +14,7 @@ namespace game {
 void ActorGetHat::describe(engine::TypeBuilder<ActorGetHat>& t) {
   t.inject("_inputManager", &ActorGetHat::_inputManager);
   Exposed::Field(t, "inObject", &ActorGetHat::inObject);
-  Exposed::Field(t, "QuestText", &ActorGetHat::QuestText);
-  Exposed::Field(t, "QuestIcon", &ActorGetHat::QuestIcon);
+  DescribeQuest(t);
 }
 
 void ActorGetHat::declarePorts(engine::PortBuilder& ports) {

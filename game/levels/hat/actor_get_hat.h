@@ -6,8 +6,7 @@
 // On end the ragdoll comes back; the steering stays detached (the level ends here).
 #include <string>
 
-#include "game/actions/i_questable.h"
-#include "game/levels/level_step.h"
+#include "game/levels/questable_step.h"
 
 namespace engine {
 class Collider;
@@ -17,21 +16,17 @@ namespace game {
 
 class InputManager;
 
-class ActorGetHat : public LevelStep, public IQuestable {
+class ActorGetHat : public QuestableStep {
  public:
   using Factory = engine::Factory<ActorGetHat>;
 
   InputManager* _inputManager = nullptr;
   engine::Ref<engine::SceneObject> inObject;  // not read
-  std::string QuestText;
-  std::string QuestIcon;
 
   static constexpr float DanceSeconds = 4.0f;
   static constexpr const char* DanceState = "Dance Animation part1";
 
   std::string name() const override { return "ActorGetHat"; }
-  std::string GetQuestText() const override { return QuestText; }
-  std::string GetQuestIcon() const override { return QuestIcon; }
   TransitionPtr OnStart() override;
   TransitionPtr Tick() override;
   TransitionPtr OnEnd() override;
