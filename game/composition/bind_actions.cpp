@@ -18,8 +18,13 @@
 #include "game/levels/falling/actor_get_invisible_lever.h"
 #include "game/levels/falling/actor_mad_falling.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/small/actor_find_hat.h"
 #include "game/levels/small/actor_fish_fight.h"
 #include "game/levels/small/actor_fish_hit.h"
+#include "game/levels/small/actor_helping_hand.h"
+#include "game/levels/small/actor_thriller.h"
+#include "game/levels/small/actor_zombie_buried.h"
+#include "game/levels/small/actor_zombie_dance.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -211,14 +216,33 @@ void FallingBinds(engine::Container& c) {
   BindActionFactory<ActorMadFalling>(c);
 }
 
-// The hat level: walk into the hat and dance.
-void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
+// The hat levels: walk into the hat and dance, or dangle from a rope and catch it.
+void HatBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorGetHat>(c);
+  BindActionFactory<ActorFindHat>(c);
+}
 
 // The fish level: the slap from the bucket, and the fish's endless placeholder.
 void FishBinds(engine::Container& c) {
   ExtraGeneralBinds(c);
   BindActionFactory<ActorFishHit>(c);
   BindActionFactory<ActorFishFight>(c);
+}
+
+// The zombie level: out of the grave, the thriller, and the zombie's own intention.
+void ZombieBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorZombieBuried>(c);
+  BindActionFactory<ActorThriller>(c);
+  BindActionFactory<ActorZombieDance>(c);
+  BindActionFactory<DieIntention>(c);
+}
+
+// The helping-hand level: a pick-up that takes itself away.
+void HelpingHandBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorHelpingHand>(c);
 }
 
 }  // namespace
@@ -259,6 +283,8 @@ const std::vector<ActionGroup>& ActionGroups() {
       {"Temple", TempleBinds},   {"Lightway", NothingYet}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
       {"Fish", FishBinds},
+      {"Zombie", ZombieBinds},
+      {"HelpingHand", HelpingHandBinds},
   };
   return groups;
 }
