@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Generates the non-player puppets' models from the puppet's: the same body, joints and
 tuning (so they behave alike), dressed in their own colours so that the player tells
-them apart at a glance: the tile bots (crimson and slate) and the bank guards (navy
-uniform, black boots).
+them apart at a glance: the tile bots (crimson and slate), the bank guards (navy
+uniform, black boots) and the light-way followers (teal and ivory).
 
 Run after generate_puppet.py, from anywhere:
 
     python3 content/tools/generate_tilebot.py
 
-It writes content/Characters/TileBot/TileBotModel.json and
-content/Characters/Guard/GuardModel.json.
+It writes content/Characters/TileBot/TileBotModel.json,
+content/Characters/Guard/GuardModel.json and content/Characters/Follower/FollowerModel.json.
 """
 import json
 import os
@@ -30,6 +30,14 @@ GUARD = {
     "#E0A458": "#7FA7D9",
     "#3D5A80": "#16213F",
     "#293241": "#111111",
+}
+
+# Puppet colour -> follower colour (teal clothes, ivory trousers).
+FOLLOWER = {
+    "#C47E3A": "#1F8A84",
+    "#E0A458": "#3FC1B5",
+    "#3D5A80": "#E8E4D8",
+    "#293241": "#B9B3A2",
 }
 
 
@@ -59,6 +67,7 @@ def dress(table, relative):
 def main():
     dress(TILEBOT, "Characters/TileBot/TileBotModel.json")
     dress(GUARD, "Characters/Guard/GuardModel.json")
+    dress(FOLLOWER, "Characters/Follower/FollowerModel.json")
 
 
 if __name__ == "__main__":

@@ -202,6 +202,11 @@ PICTURES = {
     "vibro_off": (128, chip(GREY, [(phone(0.5, 0.48, 0.6), hex_colour("D0D3D8")), (cross(0.72, 0.7, 0.09, 0.06), RED)])),
     # The quest bar's like burst.
     "like": (64, [(heart(0.5, 0.42, 0.36), hex_colour("FF5C7A"))]),
+    # The off-screen indicator of a follower: an arrow pointing right (turned toward the
+    # follower on screen) and its "down" picture.
+    "indicator_alive": (96, [(circle(0.42, 0.5, 0.3), TEAL), (polygon([(0.62, 0.28), (0.98, 0.5), (0.62, 0.72)]), TEAL),
+                             (circle(0.42, 0.5, 0.2), WHITE)]),
+    "indicator_down": (96, [(circle(0.42, 0.5, 0.3), GREY), (cross(0.42, 0.5, 0.16, 0.08), DARK)]),
     # Menu button icons.
     "icon_map": (96, [(folded_map(), WHITE)]),
     "icon_settings": (96, [(gear(0.5, 0.5, 0.38), WHITE)]),

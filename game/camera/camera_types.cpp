@@ -4,6 +4,8 @@
 #include "engine/core/type_registry.h"
 #include "engine/render/render_types.h"
 #include "game/camera/camera_controller.h"
+#include "game/camera/offscreen_indicator.h"
+#include "game/camera/ofscreen_indicators_control.h"
 #include "game/camera/targeting_arrow.h"
 #include "game/camera/targeting_arrow_settings.h"
 
@@ -15,6 +17,8 @@ void registerCameraTypes() {
   auto& r = engine::TypeRegistry::global();
   r.add<CameraController, engine::Component>("CameraController");
   r.add<TargetingArrow, engine::Component>("TargetingArrow");
+  r.add<OffscreenIndicator, engine::Component>("OffscreenIndicator");
+  r.add<OfscreenIndicatorsControl, engine::Component>("OfscreenIndicatorsControl");
   r.add<TargetingArrowSettings, engine::DataAsset>("TargetingArrowSettings");
 }
 

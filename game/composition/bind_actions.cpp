@@ -1,5 +1,6 @@
 #include "game/composition/bind_actions.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/di/container.h"
@@ -19,6 +20,14 @@
 #include "game/levels/falling/actor_mad_falling.h"
 #include "game/levels/hat/actor_get_hat.h"
 #include "game/levels/small/actor_find_hat.h"
+#include "game/levels/runner/actor_serfer_die_fiew_times.h"
+#include "game/levels/runner/actor_serfer_game_mode.h"
+#include "game/levels/runner/actor_serfer_pick_coins.h"
+#include "game/levels/runner/actor_serfer_pick_letters.h"
+#include "game/levels/runner/actor_serfer_run_trough_the_train.h"
+#include "game/levels/runner/subway_serfer_run_action.h"
+#include "game/levels/runner/subway_serfer_switch_line_to_left.h"
+#include "game/levels/runner/subway_serfer_switch_line_to_right.h"
 #include "game/levels/small/actor_fish_fight.h"
 #include "game/levels/small/actor_fish_hit.h"
 #include "game/levels/small/actor_helping_hand.h"
@@ -56,6 +65,16 @@
 #include "game/levels/actor_trigger_lever_non_tutorial.h"
 #include "game/levels/actor_turn.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/lightway/actor_lightway_dissolver.h"
+#include "game/levels/lightway/actor_lightway_game_mode.h"
+#include "game/levels/lightway/lightway_dont_know_where_to_go_behaviour.h"
+#include "game/levels/lightway/lightway_follow_main_player_action.h"
+#include "game/levels/lightway/lightway_follow_main_player_behaviour.h"
+#include "game/levels/lightway/lightway_knows_where_to_go_behaviour.h"
+#include "game/levels/lightway/lightway_move_by_known_path_action.h"
+#include "game/levels/lightway/lightway_stop_moving.h"
+#include "game/levels/lightway/revive_lightway_intention.h"
+#include "game/levels/lightway/win_lightway_intention.h"
 #include "game/levels/temple/actor_temple_beam_light.h"
 #include "game/levels/temple/actor_temple_carry_egg.h"
 #include "game/levels/temple/actor_temple_first_lever.h"
@@ -120,6 +139,21 @@ void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorTriggerLeverNonTutorial>(c);
 }
 
+// The light-way race: the player's stage and the followers' intentions, behaviours and
+// actions; `count` limits the group to its first classes.
+void LightwayBindsFirst(engine::Container& c, int count) {
+  using Bind = void (*)(engine::Container&);
+  static constexpr Bind kBinds[] = {
+      BindActionFactory<ActorLightwayGameMode>,        BindActionFactory<ActorLightwayDissolver>,
+      BindActionFactory<LightwayMoveByKnownPathAction>, BindActionFactory<LightwayKnowsWhereToGoBehaviour>,
+      BindActionFactory<WinLightwayIntention>,          BindActionFactory<LightwayDontKnowWhereToGoBehaviour>,
+      BindActionFactory<LightwayStopMoving>,            BindActionFactory<LightwayFollowMainPlayerAction>,
+      BindActionFactory<LightwayFollowMainPlayerBehaviour>, BindActionFactory<ReviveLightwayIntention>,
+  };
+  for (int i = 0; i < count && i < static_cast<int>(std::size(kBinds)); ++i) kBinds[i](c);
+}
+void LightwayBinds(engine::Container& c) { LightwayBindsFirst(c, 10); }
+
 // The temple's steps (the showcase group leaves the egg out).
 void TempleSteps(engine::Container& c, bool withEgg) {
   BindActionFactory<ActorTempleBeamLight>(c);
@@ -155,8 +189,8 @@ void RobberyBinds(engine::Container& c) {
   BindActionFactory<GuardAction>(c);
 }
 
-// The showcase group: the first four tutorial steps, the tiles, robbery and temple
-// levels' (the other levels' steps join it as they are built).
+// The showcase group: the first four tutorial steps, the tiles, robbery, temple and
+// light-way levels' (the other levels' steps join it as they are built).
 void BindBinds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
   BindActionFactory<ActorDoorEntered>(c);
@@ -173,6 +207,8 @@ void BindBinds(engine::Container& c) {
   BindActionFactory<ActorTilesGameMode>(c);
   RobberyBinds(c);
   TempleSteps(c, false);
+  // The light-way race's first six.
+  LightwayBindsFirst(c, 6);
 }
 
 // The collapsing floor: its steps and the tile bots' intentions.
@@ -221,6 +257,21 @@ void HatBinds(engine::Container& c) {
   ExtraGeneralBinds(c);
   BindActionFactory<ActorGetHat>(c);
   BindActionFactory<ActorFindHat>(c);
+}
+
+// The three-lane runner: its game mode and counting steps, the tap runner's actions,
+// and the respawn volume that guards the way into the train.
+void RunnerBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorFallAndRespawn>(c);
+  BindActionFactory<ActorSerferGameMode>(c);
+  BindActionFactory<ActorSerferPickCoins>(c);
+  BindActionFactory<ActorSerferPickLetters>(c);
+  BindActionFactory<ActorSerferRunTroughTheTrain>(c);
+  BindActionFactory<ActorSerferDieFiewTimes>(c);
+  BindActionFactory<SubwaySerferRunAction>(c);
+  BindActionFactory<SubwaySerferSwitchLineToLeft>(c);
+  BindActionFactory<SubwaySerferSwitchLineToRight>(c);
 }
 
 // The fish level: the slap from the bucket, and the fish's endless placeholder.
@@ -280,9 +331,9 @@ void GeneralBinds(engine::Container& c) {
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
-      {"Temple", TempleBinds},   {"Lightway", NothingYet}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
+      {"Temple", TempleBinds},   {"Lightway", LightwayBinds}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
-      {"Fish", FishBinds},
+      {"Fish", FishBinds},         {"Runner", RunnerBinds},
       {"Zombie", ZombieBinds},
       {"HelpingHand", HelpingHandBinds},
   };

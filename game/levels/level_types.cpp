@@ -25,11 +25,13 @@
 #include "game/levels/actor_wait_for_seconds.h"
 #include "game/levels/falling/falling_types.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/lightway/lightway_types.h"
 #include "game/levels/robbery/robbery_types.h"
 #include "game/levels/small/small_types.h"
 #include "game/levels/lightway/revive_contoller.h"
 #include "game/levels/noir/shine_material_control.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/runner/runner_types.h"
 #include "game/levels/temple/temple_types.h"
 #include "game/levels/tiles/tiles_types.h"
 
@@ -65,10 +67,12 @@ void registerLevelTypes() {
   r.add<ReviveContoller, engine::Component>("ReviveContoller");
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
+  registerLightwayTypes();
   registerTempleTypes();
   registerRobberyTypes();
   registerFallingTypes();
   registerSmallLevelTypes();
+  registerRunnerTypes();
 }
 
 }  // namespace game

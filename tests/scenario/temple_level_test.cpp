@@ -131,6 +131,43 @@ TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
                         "Put the shield on its stand in the beam", "The mirror sends the light to the red gem"}));
 }
 
+// A step whose scene reference is missing or of the wrong kind fails the level's start
+// with one message naming the graph file, the node and the field; nothing runs.
+TEST(TempleContent, AWrongOrMissingStepReferenceFailsTheStartNamingNodeAndField) {
+  struct Case {
+    const char* what;
+    const char* parameter;  // the binder parameter and the object it now names ("" to drop it)
+    const char* object;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wrong kind", "Torch", "Gem",
+       "Graphs/Temple.json: node 'torch' (ActorTempleFirstTorchlight), field 'TempleTorchlight': the object 'Gem' has "
+       "no TempleTorchlight"},
+      {"missing", "FinalGem", "", "Graphs/Temple.json: node 'beam' (ActorTempleBeamLight), field 'TempleFinalGem': no scene object is set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir content("marionette-content");
+    std::filesystem::copy(testing_support::shippedContent(), content.path(), std::filesystem::copy_options::recursive);
+    engine::Json scene = engine::Json::parse(content.read("Scenes/Temple.json"));
+    for (engine::Json& object : scene["objects"])
+      if (object["name"] == "LevelBinder")
+        for (engine::Json& parameter : object["components"][0]["_parameters"])
+          if (parameter["Name"] == c.parameter)
+            parameter["Object"] = std::string(c.object).empty() ? engine::Json(nullptr) : engine::Json{{"ref", c.object}};
+    content.write("Scenes/Temple.json", scene.dump(1));
+    GameHarness::Options options;
+    options.contentDir = content.path();
+    options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
+    options.levelId = "Temple";
+    GameHarness game(options);
+    game.runSeconds(4);
+    EXPECT_TRUE(game.log().contains(std::string("CompositionRoot: the level cannot start: ") + c.error));
+    EXPECT_FALSE(game.log().contains("StagesCount")) << "no step runs";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, TempleRun,
                          ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
                                            Timing{0.025f, 17}));

@@ -44,6 +44,9 @@ bool ReviveContoller::Revive() {
     _playerControl->SetRagdollActive(false);
     _playerControl->SetBodyCenter(position);
     _playerControl->SetRagdollActive(true);
+    // A fall leaves the puppet knocked out for long after it lands: back on the
+    // track it must stand and walk on.
+    _playerControl->GetUp();
     OnRevived.raise();
     return true;
   }

@@ -3,8 +3,9 @@
 // 0.12 s of game time the body centre is added to a history of at most 50 positions
 // (about 6 s of track). Revive walks the history from the newest entry, casts 10 units
 // straight down against the "Ground" layer and, at the first hit, moves the body centre
-// to the hit object's position raised by 2; it raises OnRevived and returns true, or
-// returns false and changes nothing when no entry is above ground.
+// to the hit object's position raised by 2, gets the puppet up (ending the knock-out of
+// its fall), raises OnRevived and returns true; or returns false and changes nothing
+// when no entry is above ground.
 //
 //   {"type": "ReviveContoller"}
 #include <deque>

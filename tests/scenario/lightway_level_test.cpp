@@ -1,0 +1,239 @@
+// The light-way level played headless from the menu on the shipped content: the win by
+// walking the light path to the gem ahead of the followers, at several frame times and
+// seeds; a follower taking the gem; a stumble on the tiles; a fall that loses, with the
+// revive that puts the puppet back on its feet on the last solid ground and the again
+// button once the countdown has run out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+
+#include "engine/core/json.h"
+#include "engine/core/transform.h"
+#include "game/camera/camera_controller.h"
+#include "game/combat/combat_controller.h"
+#include "game/objects/carriable.h"
+#include "harness/temp_dir.h"
+#include "lightway_level_support.h"
+
+namespace {
+
+using lightway_test::LightwayLevel;
+using lightway_test::Script;
+using testing_support::GameHarness;
+
+std::vector<engine::Json> JsonLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<engine::Json> out;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(engine::Json::parse(line));
+  return out;
+}
+
+bool Visible(const engine::Json& frame, const std::string& name) {
+  const auto& visible = frame["ui"]["visible"];
+  return std::find(visible.begin(), visible.end(), name) != visible.end();
+}
+
+std::string Errors(GameHarness& game) {
+  std::string errors;
+  for (const auto& entry : game.log().entries())
+    if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
+  return errors;
+}
+
+bool Active(GameHarness& game, const std::string& path) {
+  engine::SceneObject* o = game.find(path);
+  return o && o->activeInHierarchy();
+}
+
+// Counts the phase hub's lose announcements.
+struct LoseCounter {
+  explicit LoseCounter(game::CombatController& hub) : hub(&hub) {
+    hub.combatEndsLoose.subscribe(this, [this] { ++count; });
+  }
+  ~LoseCounter() {
+    if (hub) hub->combatEndsLoose.unsubscribe(this);
+  }
+  engine::Ref<game::CombatController> hub;
+  int count = 0;
+};
+
+struct RunSettings {
+  float frameTime;
+  uint64_t seed;
+};
+
+class LightwayWin : public ::testing::TestWithParam<RunSettings> {};
+
+TEST_P(LightwayWin, ThePuppetWalksTheLightPathToTheGemAheadOfTheFollowersAndMovesOnToTiles) {
+  testing_support::TempDir traces("marionette-trace");
+  GameHarness::Options options;
+  options.scriptFile = Script("win-lightway.json");
+  options.frameTime = GetParam().frameTime;
+  options.seed = GetParam().seed;
+  options.traceFile = traces.path() / "trace.jsonl";
+  LightwayLevel level(options);
+  ASSERT_TRUE(level.Enter());
+  ASSERT_EQ(level.followers().size(), 2u);
+  std::set<std::string> behaviours;
+  game::IPlayerControl* carrier = nullptr;
+  engine::Ref<engine::SceneObject> gem(level.game->find("Gem"));
+  ASSERT_TRUE(gem);
+  auto* carriable = gem->getComponent<game::Carriable>();
+  const bool taken = level.game->runUntil([&] {
+    for (const auto& [follower, state] : level.FollowerStates()) behaviours.insert(state.second);
+    carrier = carriable->PlayerControl();
+    return carrier != nullptr;
+  }, 32);
+  ASSERT_TRUE(taken) << "nobody reached the gem";
+  EXPECT_EQ(carrier, &level.puppet()) << "a follower was first";
+  // The followers trailed the puppet and learnt the way when the path unrolled.
+  EXPECT_TRUE(behaviours.count("LightwayFollowMainPlayerBehaviour"));
+  EXPECT_TRUE(behaviours.count("LightwayKnowsWhereToGoBehaviour"));
+
+  // The win pop-up opens and the script presses Next: the saved data moves on to Tiles.
+  ASSERT_TRUE(level.game->runUntil([&] { return level.game->log().contains("FlowControl: RunNextGameStartProcess"); }, 20));
+  EXPECT_EQ(level.data().GetPlayerPrefsData()->currentLevel.value_or(""), "Tiles");
+  level.game->runSeconds(1);
+  EXPECT_EQ(Errors(*level.game), "");
+  EXPECT_FALSE(level.game->log().contains("Input script: no button"));
+  EXPECT_EQ(level.game->log().count("FlowControl: RunRestartGame"), 0u);
+
+  const auto analytics = JsonLines(level.game->dataDir() / "analytics.jsonl");
+  level.game.reset();  // the trace is complete once the game has ended
+  const auto finish = std::find_if(analytics.begin(), analytics.end(), [](const engine::Json& l) { return l["event"] == "level_finish"; });
+  ASSERT_NE(finish, analytics.end());
+  EXPECT_EQ((*finish)["data"]["result"], "win");
+  EXPECT_EQ((*finish)["data"]["progress"], 100);
+  EXPECT_EQ((*finish)["data"]["level_name"], "05_Lightway");
+
+  // The quest bar names the race; the lose pop-up never opened.
+  std::vector<std::string> quests;
+  bool loseShown = false;
+  for (const engine::Json& frame : JsonLines(traces.path() / "trace.jsonl")) {
+    const engine::Json& p = frame["player"];
+    if (!p.is_object() || frame["active_scene"] != "Lightway") continue;
+    if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
+    loseShown = loseShown || Visible(frame, "LoosePopUp");
+  }
+  EXPECT_EQ(quests, (std::vector<std::string>{"Reach the gem first!"}));
+  EXPECT_FALSE(loseShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, LightwayWin,
+                         ::testing::Values(RunSettings{1.0f / 60, 1}, RunSettings{1.0f / 30, 1},
+                                           RunSettings{1.0f / 120, 1}, RunSettings{0.025f, 17}));
+
+TEST(LightwayLevelTest, TheRaceStartsWithTheQuiffOnTheHeadAndTwoFollowersOnScreen) {
+  LightwayLevel level;
+  ASSERT_TRUE(level.Enter());
+  engine::SceneObject* quiff = level.GameMode()->_quiff.get();
+  ASSERT_NE(quiff, nullptr);
+  ASSERT_NE(quiff->parent(), nullptr);
+  EXPECT_EQ(quiff->parent()->name(), "HeadSocket");
+  EXPECT_EQ(level.players().enemiesCount, 2);
+  // Both followers are in view: no indicator shows.
+  level.game->runSeconds(0.5);
+  engine::SceneObject* canvas = level.game->find("Indicators");
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_EQ(canvas->childCount(), 2u);
+  for (size_t i = 0; i < canvas->childCount(); ++i) EXPECT_FALSE(canvas->child(i).activeSelf());
+  EXPECT_EQ(Errors(*level.game), "");
+}
+
+TEST(LightwayLevelTest, AFollowerThatTakesTheGemLosesTheLevelAtOnce) {
+  LightwayLevel level;
+  ASSERT_TRUE(level.Enter());
+  LoseCounter loses(*level.game->world().findFirst<game::CombatController>());
+  engine::SceneObject* gem = level.game->find("Gem");
+  game::IPlayerControl* follower = level.followers().front();
+  follower->SetRagdollActive(false);
+  follower->SetBodyCenter(gem->transform().position() + engine::Vector3{0, 0.1f, -0.3f});
+  follower->SetRagdollActive(true);
+  ASSERT_TRUE(level.game->runUntil([&] { return gem->getComponent<game::Carriable>()->PlayerControl() != nullptr; }, 2));
+  EXPECT_EQ(gem->getComponent<game::Carriable>()->PlayerControl(), follower);
+  level.game->runFrames(2);
+  EXPECT_EQ(loses.count, 1);
+  EXPECT_TRUE(Active(*level.game, "InGameGUI/LoosePopUp"));
+  EXPECT_FALSE(level.GameMode()->Completed());
+}
+
+TEST(LightwayLevelTest, AStumbleOnTheTilesEndsOneAndAHalfSecondsLater) {
+  LightwayLevel level;
+  ASSERT_TRUE(level.Enter());
+  level.game->runSeconds(0.5);
+  level.puppet().KnockOut(100);
+  ASSERT_TRUE(LightwayLevel::KnockedOut(&level.puppet()));
+  level.game->runSeconds(1.4);
+  EXPECT_TRUE(LightwayLevel::KnockedOut(&level.puppet()));
+  level.game->runSeconds(0.2);
+  EXPECT_FALSE(LightwayLevel::KnockedOut(&level.puppet()));
+  EXPECT_FALSE(level.GameMode()->Lost());
+  EXPECT_FALSE(Active(*level.game, "InGameGUI/LoosePopUp"));
+}
+
+class LightwayLose : public ::testing::TestWithParam<float> {};
+
+TEST_P(LightwayLose, AFallLosesOnceAndTheReviveStandsThePuppetOnTheLastTileToWalkOn) {
+  testing_support::TempDir traces("marionette-trace");
+  GameHarness::Options options;
+  options.scriptFile = Script("lose-lightway.json");
+  options.frameTime = GetParam();
+  options.ads = "watched";
+  options.traceFile = traces.path() / "trace.jsonl";
+  LightwayLevel level(options);
+  ASSERT_TRUE(level.Enter());
+  LoseCounter loses(*level.game->world().findFirst<game::CombatController>());
+  auto* camera = level.game->world().findFirst<game::CameraController>();
+  ASSERT_TRUE(level.game->runUntil([&] { return level.GameMode()->Lost(); }, 10)) << "the puppet never fell";
+  EXPECT_FALSE(camera->follow) << "the camera stops following the fall";
+  // It keeps falling; the level is lost once.
+  ASSERT_TRUE(level.game->runUntil([&] { return level.puppet().GetBodyCenter().y < -9; }, 5));
+  EXPECT_EQ(loses.count, 1);
+  ASSERT_TRUE(level.game->runUntil([&] { return !level.GameMode()->Lost(); }, 8)) << "no revive";
+  EXPECT_TRUE(camera->follow);
+  // Back on its feet on the tile it fell from, and it walks on.
+  level.game->runSeconds(1.5);
+  const engine::Vector3 revived = level.puppet().GetBodyCenter();
+  EXPECT_GT(revived.y, 0.5f);
+  EXPECT_LT(std::abs(revived.x), 1.2f);
+  EXPECT_NEAR(revived.z, -2.4f, 1.2f);
+  EXPECT_FALSE(LightwayLevel::KnockedOut(&level.puppet()));
+  ASSERT_TRUE(level.game->runUntil([&] { return level.game->world().time().unscaledTime() > 18.0; }, 8));
+  const engine::Vector3 walked = level.puppet().GetBodyCenter();
+  EXPECT_GT(walked.z - revived.z, 1.5f) << "the revived puppet walks on";
+  EXPECT_GT(walked.y, 0.5f);
+  EXPECT_EQ(loses.count, 1);
+  EXPECT_EQ(level.game->log().count("FlowControl: RunRestartGame"), 0u);
+  EXPECT_EQ(Errors(*level.game), "");
+  level.game.reset();  // the trace is complete once the game has ended
+
+  // The pop-up showed its countdown while the puppet was down.
+  bool countdown = false;
+  for (const engine::Json& frame : JsonLines(traces.path() / "trace.jsonl"))
+    countdown = countdown || (Visible(frame, "LoosePopUp") && Visible(frame, "ReviveTimer") && Visible(frame, "Revive"));
+  EXPECT_TRUE(countdown);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, LightwayLose, ::testing::Values(1.0f / 60, 1.0f / 120));
+
+TEST(LightwayLevelTest, OnceTheCountdownHasRunOutOnlyAgainIsLeftAndItRestartsTheLevel) {
+  GameHarness::Options options;
+  options.scriptFile = Script("lose-lightway-again.json");
+  LightwayLevel level(options);
+  ASSERT_TRUE(level.Enter());
+  ASSERT_TRUE(level.game->runUntil([&] { return Active(*level.game, "InGameGUI/LoosePopUp/Again"); }, 20));
+  EXPECT_FALSE(Active(*level.game, "InGameGUI/LoosePopUp/Revive"));
+  EXPECT_FALSE(Active(*level.game, "InGameGUI/LoosePopUp/NoThanks"));
+  EXPECT_FALSE(Active(*level.game, "InGameGUI/LoosePopUp/ReviveTimer"));
+  ASSERT_TRUE(level.game->runUntil([&] { return level.game->log().contains("FlowControl: RunRestartGame"); }, 5));
+  ASSERT_TRUE(level.game->runUntil([&] { return level.InLevel() && !Active(*level.game, "InGameGUI/LoosePopUp"); }, 10));
+  // A fresh race: the puppet at the start, the gem in its place, not lost.
+  EXPECT_LT(engine::distance(level.puppet().GetBodyCenter(), {0, 0.9f, 0}), 1.0f);
+  EXPECT_FALSE(level.GameMode()->Lost());
+}
+
+}  // namespace
