@@ -63,9 +63,10 @@ void OffscreenIndicator::Show(bool shown) {
 }
 
 const engine::Renderer* OffscreenIndicator::TargetRenderer() const {
-  if (!playerControl) return nullptr;
-  // The character's skin, else whatever it draws.
-  const engine::SceneObject& root = playerControl->transform().object();
+  // What the character's body draws: its skin, else the first renderer on or under it.
+  const engine::Transform* body = targetObject.get();
+  if (!body) return nullptr;
+  const engine::SceneObject& root = body->object();
   if (const auto* skin = root.getComponentInChildren<engine::SkinnedMeshRenderer>()) return skin;
   return root.getComponentInChildren<engine::Renderer>();
 }
