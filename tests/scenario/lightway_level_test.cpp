@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/core/json.h"
@@ -19,6 +20,7 @@
 #include "game/camera/ofscreen_indicators_control.h"
 #include "game/combat/combat_controller.h"
 #include "game/objects/carriable.h"
+#include "harness/edited_content.h"
 #include "harness/temp_dir.h"
 #include "lightway_level_support.h"
 
@@ -302,5 +304,68 @@ TEST(LightwayLevelTest, AFollowerOutOfViewGetsAnIndicatorAtTheScreenEdgeUntilItG
   EXPECT_FALSE(near.object().activeInHierarchy());
   EXPECT_EQ(Errors(*level.game), "");
 }
+
+}  // namespace
+
+namespace {
+
+// Bad content fails the level's start once, with one message naming the file, the node
+// or object and the field; the saved data stays whole.
+struct BadContentCase {
+  const char* what;
+  std::function<void(nlohmann::json&)> edit;
+  const char* message;
+};
+
+class LightwayBadContent : public ::testing::TestWithParam<BadContentCase> {};
+
+TEST_P(LightwayBadContent, TheLevelStartFailsOnceNamingWhatIsWrong) {
+  testing_support::EditedContent content("Lightway", GetParam().edit);
+  GameHarness::Options options;
+  options.contentDir = content.path();
+  LightwayLevel level(options);
+  level.game->runSeconds(4);
+  const auto& entries = level.game->log().entries();
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [](const engine::LogEntry& e) { return e.text.find(GetParam().message) != std::string::npos; }),
+            1)
+      << GetParam().message << "\n" << Errors(*level.game);
+  EXPECT_TRUE(std::filesystem::exists(level.game->dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+  for (const engine::Json& line : JsonLines(level.game->dataDir() / "analytics.jsonl")) EXPECT_NE(line["event"], "level_finish");
+}
+
+nlohmann::json& Components(nlohmann::json& scene, const std::string& object) {
+  return testing_support::SceneObjectNamed(scene, object)["components"];
+}
+
+void EraseComponent(nlohmann::json& scene, const std::string& object, const std::string& type) {
+  nlohmann::json& components = Components(scene, object);
+  for (auto it = components.begin(); it != components.end(); ++it)
+    if ((*it)["type"] == type) {
+      components.erase(it);
+      return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LightwayBadContent,
+    ::testing::Values(
+        BadContentCase{"gem not carriable", [](nlohmann::json& scene) { EraseComponent(scene, "Gem", "Carriable"); },
+                       "Graphs/Lightway.json: node 'mode' (ActorLightwayGameMode), field 'gem': the object 'Gem' has no"},
+        BadContentCase{"quiff not set",
+                       [](nlohmann::json& scene) {
+                         nlohmann::json& parameters = Components(scene, "LevelBinder")[0]["_parameters"];
+                         parameters.erase(parameters.begin());
+                       },
+                       "Graphs/Lightway.json: node 'mode' (ActorLightwayGameMode), field '_quiff': no scene object is set"},
+        BadContentCase{"no race control",
+                       [](nlohmann::json& scene) { EraseComponent(scene, "Race", "LightwaySceneControl"); },
+                       "FlowControl: cannot load scene 'Lightway': scene 'Lightway' failed to build:\n"
+                       "  LightwaySceneControl (found in the hierarchy): no LightwaySceneControl in the hierarchy"}),
+    [](const ::testing::TestParamInfo<BadContentCase>& param) {
+      std::string name = param.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 }  // namespace
