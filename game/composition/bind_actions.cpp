@@ -19,6 +19,23 @@
 #include "game/levels/falling/actor_get_invisible_lever.h"
 #include "game/levels/falling/actor_mad_falling.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/noir/noir_actor_crime_ghost.h"
+#include "game/levels/noir/noir_actor_crime_scene.h"
+#include "game/levels/noir/noir_actor_final.h"
+#include "game/levels/noir/noir_actor_first_evidence.h"
+#include "game/levels/noir/noir_actor_frame_and_safe.h"
+#include "game/levels/noir/noir_actor_game_mode.h"
+#include "game/levels/noir/noir_actor_killer_sign.h"
+#include "game/levels/noir/noir_actor_police.h"
+#include "game/levels/noir/noir_actor_second_evidence.h"
+#include "game/levels/runner/actor_serfer_die_fiew_times.h"
+#include "game/levels/runner/actor_serfer_game_mode.h"
+#include "game/levels/runner/actor_serfer_pick_coins.h"
+#include "game/levels/runner/actor_serfer_pick_letters.h"
+#include "game/levels/runner/actor_serfer_run_trough_the_train.h"
+#include "game/levels/runner/subway_serfer_run_action.h"
+#include "game/levels/runner/subway_serfer_switch_line_to_left.h"
+#include "game/levels/runner/subway_serfer_switch_line_to_right.h"
 #include "game/levels/small/actor_fish_fight.h"
 #include "game/levels/small/actor_fish_hit.h"
 #include "game/actions/actor_action.h"
@@ -107,10 +124,6 @@
 namespace game {
 namespace {
 
-// Groups of levels whose steps are not built yet register nothing of their own; their
-// general actions still come from GeneralBinds.
-void NothingYet(engine::Container&) {}
-
 // The tutorial's steps.
 void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
@@ -124,6 +137,19 @@ void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorPushTheHint>(c);
   BindActionFactory<ActorRunWhileHolding>(c);
   BindActionFactory<ActorTriggerLeverNonTutorial>(c);
+}
+
+// The detective level: the chalk outline, the ghost, the evidence, the lamp, the safe.
+void NoirBinds(engine::Container& c) {
+  BindActionFactory<NoirActorCrimeGhost>(c);
+  BindActionFactory<NoirActorCrimeScene>(c);
+  BindActionFactory<NoirActorFinal>(c);
+  BindActionFactory<NoirActorFirstEvidence>(c);
+  BindActionFactory<NoirActorGameMode>(c);
+  BindActionFactory<NoirActorPolice>(c);
+  BindActionFactory<NoirActorSecondEvidence>(c);
+  BindActionFactory<NoirActorKillerSign>(c);
+  BindActionFactory<NoirActorFrameAndSafe>(c);
 }
 
 // The light-way race: the player's stage and the followers' intentions, behaviours and
@@ -176,13 +202,14 @@ void RobberyBinds(engine::Container& c) {
   BindActionFactory<GuardAction>(c);
 }
 
-// The showcase group: the first four tutorial steps, the tiles, robbery, temple and
+// The showcase group: the first four tutorial steps, the noir, tiles, robbery, temple and
 // light-way levels' (the other levels' steps join it as they are built).
 void BindBinds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
   BindActionFactory<ActorDoorEntered>(c);
   BindActionFactory<ActorFall>(c);
   BindActionFactory<ActorTurn>(c);
+  NoirBinds(c);
   // The tiles level's, without the dying intention and the restart step.
   BindActionFactory<WinIntention>(c);
   BindActionFactory<KillEnemys>(c);
@@ -242,6 +269,21 @@ void FallingBinds(engine::Container& c) {
 // The hat level: walk into the hat and dance.
 void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
 
+// The three-lane runner: its game mode and counting steps, the tap runner's actions,
+// and the respawn volume that guards the way into the train.
+void RunnerBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorFallAndRespawn>(c);
+  BindActionFactory<ActorSerferGameMode>(c);
+  BindActionFactory<ActorSerferPickCoins>(c);
+  BindActionFactory<ActorSerferPickLetters>(c);
+  BindActionFactory<ActorSerferRunTroughTheTrain>(c);
+  BindActionFactory<ActorSerferDieFiewTimes>(c);
+  BindActionFactory<SubwaySerferRunAction>(c);
+  BindActionFactory<SubwaySerferSwitchLineToLeft>(c);
+  BindActionFactory<SubwaySerferSwitchLineToRight>(c);
+}
+
 // The fish level: the slap from the bucket, and the fish's endless placeholder.
 void FishBinds(engine::Container& c) {
   ExtraGeneralBinds(c);
@@ -283,10 +325,10 @@ void GeneralBinds(engine::Container& c) {
 
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
-      {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
+      {"Level1", Level1Binds},   {"Noir", NoirBinds},      {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
       {"Temple", TempleBinds},   {"Lightway", LightwayBinds}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
-      {"Fish", FishBinds},
+      {"Fish", FishBinds},         {"Runner", RunnerBinds},
   };
   return groups;
 }

@@ -4,6 +4,7 @@
 #include "engine/graph/graph_port.h"
 #include "engine/physics/collider.h"
 #include "game/actions/exposed.h"
+#include "game/levels/respawn_puppet.h"
 #include "game/puppet/i_player_control.h"
 
 namespace game {
@@ -36,11 +37,8 @@ TransitionPtr ActorFallAndRespawn::OnStart() {
 void ActorFallAndRespawn::OnTriggerStay(engine::Collider& trigger) {
   if (!FallTriger || &trigger.object() != FallTriger.get() || !RespawnPoint) return;
   IPlayerControl& puppet = Puppet();
-  puppet.SetRagdollActive(false);
-  puppet.SetBodyCenter(RespawnPoint->transform().position());
-  puppet.SetRagdollActive(true);
   // The fall knocked the puppet out for a long time: a respawn stands it up again.
-  puppet.GetUp();
+  RespawnPuppet(puppet, RespawnPoint->transform().position());
   ++_respawns;
   engine::Log::info("ActorFallAndRespawn: the puppet fell off the level and is back at {0}", RespawnPoint->name());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The level's safety net: every physics step the puppet spends inside the `FallTriger`
 // volume (a large trigger below the level) puts its body centre at `RespawnPoint`
-// (ragdoll off for the move, on again) and stands it up, so no fall leaves the player
+// (ragdoll off for the move, on again, at rest) and stands it up, so no fall leaves the player
 // stuck. It never finishes; put it under a root of its own.
 #include "game/levels/level_step.h"
 

@@ -75,7 +75,9 @@ void AttributesControl::OnObjectPicked(const PickedData& pickedData) {
   engine::SceneObject* picked = pickedData.objectThatPicked.get();
   if (!picked) return;
   IPickable* pickable = picked->getComponent<IPickable>();
-  if (!pickable) return;
+  // A pick-up worth nothing changes no attribute; such pick-ups (the runner's coins and
+  // letters) are counted by the level's steps, under names no attribute has.
+  if (!pickable || pickable->Value() == 0) return;
   const std::string name = pickable->AttributeName();
   AttributesModel* model = _attributesModel.get();
   const std::any value = model ? model->Get(name) : std::any();

@@ -1,6 +1,6 @@
 // The temple played from the menu by its shipped script on an empty data folder: the
 // lever, the torch, the gem on its platform, the shield on its stand, the beam to the
-// final gem, the win and Next. Each run is checked for what the player meets on the way
+// final gem, the egg and the hidden figure, the win and Next. Each run is checked for what the player meets on the way
 // (the fog cleared around the puppet, the torch lost for good once the gem is carried
 // into a trigger, the reflected beam, the signs) and what is written (the level_finish
 // line, the saved player data), at several frame times and seeds.
@@ -101,7 +101,16 @@ TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
     EXPECT_TRUE(game.find("Temple/Signs")->activeSelf());
     EXPECT_FALSE(game.find("Temple/FogPlane")->activeSelf()) << "the fog lifts";
 
-    game.runSeconds(49.5 - game.world().time().time());
+    // The egg, then the hidden figure rises once the puppet walks back past the ruby.
+    engine::Ref<engine::SceneObject> pharaoh(game.find("Temple/Pharaoh"));
+    auto* egg = game.find("Temple/Egg")->getComponent<game::Carriable>();
+    EXPECT_FALSE(pharaoh->activeSelf());
+    ASSERT_TRUE(game.runUntil([&] { return egg->IsCarried(); }, 10)) << "the egg was never taken";
+    game.runFrames(2);
+    EXPECT_TRUE(pharaoh->activeSelf()) << "the figure shows once its step starts";
+    ASSERT_TRUE(game.runUntil([&] { return pharaoh->transform().position().y > -0.01f; }, 15)) << "the figure never rose";
+
+    game.runSeconds(54.5 - game.world().time().time());
     analytics = jsonLines(game.dataDir() / "analytics.jsonl");
     player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
     for (const auto& entry : game.log().entries())
@@ -122,13 +131,14 @@ TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
   std::vector<std::string> quests;
   for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
     const engine::Json& p = frame["player"];
-    if (!p.is_object() || frame["time"].get<double>() > 45) continue;
+    if (!p.is_object() || frame["time"].get<double>() > 49) continue;
     if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
   }
   EXPECT_EQ(quests, (std::vector<std::string>{
                         "Walk right and pull the lever", "The torch shakes loose: pick it up", "Take the green gem",
                         "Set the gem on the platform by the wall", "The shield falls from the end wall: take it",
-                        "Put the shield on its stand in the beam", "The mirror sends the light to the red gem"}));
+                        "Put the shield on its stand in the beam", "The mirror sends the light to the red gem",
+                        "A golden egg lies in the gallery: take it", "Walk back past the ruby: someone wakes"}));
 }
 
 // A step whose scene reference is missing or of the wrong kind fails the level's start

@@ -262,6 +262,15 @@ TEST_F(PickUps, APickUpThatIsNotDestroyedStaysAndAnUnknownAttributeIsOneErrorLin
   scene.RunFrames(5);
   EXPECT_EQ(log->count("AttributesControl: the pick-up Letter names the unknown attribute 'letters' (attributeName)"), 1u);
   EXPECT_FLOAT_EQ(hub._attributesControl->GetAttributesModel()->health, 100) << "nothing else changes";
+
+  // Worth nothing: a pick-up for the level to count, which no attribute takes.
+  int picked = 0;
+  hub.PlayerOnObjectPickedEvent.subscribe(this, [&](const game::PickedData&) { ++picked; });
+  game::PickableResource& coin = MakeCoin("RunnerCoin", "Coin", 0);
+  scene.RunFrames(5);
+  EXPECT_EQ(picked, 1);
+  EXPECT_FALSE(coin.object().activeSelf()) << "consumed";
+  EXPECT_FALSE(log->contains("RunnerCoin names the unknown attribute"));
 }
 
 }  // namespace
