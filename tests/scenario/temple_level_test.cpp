@@ -10,9 +10,15 @@
 
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/di/container.h"
+#include "engine/di/project_context.h"
 #include "engine/render/mesh.h"
+#include "game/composition/flow_control.h"
 #include "game/composition/players_manager.h"
+#include "game/data/i_game_data_control.h"
+#include "game/data/level_asset.h"
 #include "game/levels/temple/fow_script.h"
 #include "game/objects/carriable.h"
 #include "game/puppet/i_player_control.h"
@@ -176,6 +182,41 @@ TEST(TempleContent, AWrongOrMissingStepReferenceFailsTheStartNamingNodeAndField)
     EXPECT_TRUE(game.log().contains(std::string("CompositionRoot: the level cannot start: ") + c.error));
     EXPECT_FALSE(game.log().contains("StagesCount")) << "no step runs";
   }
+}
+
+// A graph node whose class the level's group does not bind fails the start the same way,
+// once: the spawner is not left to start again each frame (spawning a second puppet, whose
+// behaviour graph would replace the one the first puppet's actor runs on). As a window
+// does, the player then leaves for the menu and plays another level.
+TEST(TempleContent, ANodeTheGroupDoesNotBindFailsTheStartOnceAndTheGameGoesOn) {
+  TempDir content("marionette-content");
+  std::filesystem::copy(testing_support::shippedContent(), content.path(), std::filesystem::copy_options::recursive);
+  engine::Json graph = engine::Json::parse(content.read("Graphs/Temple.json"));
+  for (engine::Json& node : graph["nodes"])
+    if (node["id"] == "finish") node["type"] = "ActorFall";  // a tutorial step
+  content.write("Graphs/Temple.json", graph.dump(1));
+  GameHarness::Options options;
+  options.contentDir = content.path();
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
+  options.levelId = "Temple";
+  GameHarness game(options);
+  game.runSeconds(4);
+  EXPECT_EQ(game.log().count("CompositionRoot: the level cannot start: Graphs/Temple.json: node 'finish' (ActorFall): "
+                             "no factory for ActorFall"),
+            1u);
+  EXPECT_FALSE(game.log().contains("Exception in PlayerSpawn"));
+  ASSERT_NE(game::PlayersManager::Instance(), nullptr);
+  EXPECT_EQ(game::PlayersManager::Instance()->mainPlayer.size(), 1u);
+
+  auto& data = engine::ProjectContext::of(game.world())->resolve<game::IGameDataControl>();
+  auto& flow = engine::ProjectContext::of(game.world())->resolve<game::FlowControl>();
+  flow.RunGameOverProcess();
+  ASSERT_TRUE(game.runUntil([&] { return game.loadedScenes() == std::vector<std::string>{"MainMenu"} && !flow.gameRunProcess; }, 10));
+  data.SetCurrentLevelAsset(data.GetLevelAssetsData().front());
+  flow.RunGameStartProcess();
+  ASSERT_TRUE(game.runUntil([&] { return game.log().contains("StagesCount"); }, 10)) << "the first level runs its quest line";
+  game.runSeconds(1);
+  EXPECT_EQ(game.world().activeScene()->name(), "Level1");
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, TempleRun,
