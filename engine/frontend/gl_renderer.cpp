@@ -34,10 +34,12 @@ out vec3 vWorld;
 out vec4 vLight;
 out vec3 vLocal;
 out vec3 vLocalNormal;
+out vec3 vMesh;
 void main() {
   vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
   vNormal = uNormalMatrix * aNormal;
   vLocal = aPosition * uObjectScale;
+  vMesh = aPosition;
   vLocalNormal = aNormal;
   vLight = uLightMvp * vec4(aPosition, 1.0);
   gl_Position = uMvp * vec4(aPosition, 1.0);
@@ -50,6 +52,7 @@ in vec3 vWorld;
 in vec4 vLight;
 in vec3 vLocal;
 in vec3 vLocalNormal;
+in vec3 vMesh;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform int uLightCount;
@@ -66,6 +69,8 @@ uniform float uShadowTexel;
 uniform int uTextured;
 uniform sampler2D uTexture;
 uniform float uTextureScale;
+uniform vec3 uMeshMin;
+uniform vec3 uMeshSize;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform float uFog;
@@ -97,6 +102,12 @@ vec3 albedo() {
     vec3 a = abs(vLocalNormal);
     vec2 uv = (a.y >= a.x && a.y >= a.z) ? vLocal.xz : (a.x >= a.z ? vLocal.zy : vLocal.xy);
     c *= texture(uTexture, uv / uTextureScale).rgb;
+  } else if (uTextured == 2) {
+    // A material's image, once across the mesh's bounds on the axis the face looks along.
+    vec3 a = abs(vLocalNormal);
+    vec3 q = (vMesh - uMeshMin) / uMeshSize;
+    vec2 uv = (a.y >= a.x && a.y >= a.z) ? q.xz : (a.x >= a.z ? q.zy : q.xy);
+    c *= texture(uTexture, uv).rgb;
   }
   return c;
 }
@@ -504,14 +515,24 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
     lit_.set("uColor", item.color);
     setReveal(item.renderer->sharedMaterial().get());
     GLuint texture = 0;
+    int textured = 0;
     glActiveTexture(GL_TEXTURE0);  // a first load binds on the active unit: keep it off the shadow map's
-    if (!item.renderer->texture.empty())
+    if (!item.renderer->texture.empty()) {
       texture = textures_.get(contentDir_, item.renderer->texture, GlTextureCache::Wrap::kRepeat).id;
-    lit_.set("uTextured", texture ? 1 : 0);
-    if (texture) {
-      glBindTexture(GL_TEXTURE_2D, texture);
-      lit_.set("uTextureScale", std::max(1e-3f, item.renderer->textureScale));
+      textured = texture ? 1 : 0;
+    } else if (const auto material = item.renderer->sharedMaterial(); material && material->mainTexture()) {
+      texture = textures_.get(material->mainTexture());
+      textured = texture ? 2 : 0;
     }
+    lit_.set("uTextured", textured);
+    if (textured == 1) lit_.set("uTextureScale", std::max(1e-3f, item.renderer->textureScale));
+    if (textured == 2) {
+      const Bounds& b = item.renderer->mesh()->bounds();
+      const Vector3 size = b.extents * 2.0f;
+      lit_.set("uMeshMin", b.center - b.extents);
+      lit_.set("uMeshSize", Vector3{std::max(size.x, 1e-4f), std::max(size.y, 1e-4f), std::max(size.z, 1e-4f)});
+    }
+    if (texture) glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
   };

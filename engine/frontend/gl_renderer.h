@@ -16,8 +16,10 @@
 // in the UI font with a soft drop shadow, broken between words and shrunk (not below
 // 10 px) to stay inside their rectangle.
 //
-// Cameras with a target texture draw into nothing here (their image effects run in
-// RenderSystem); see docs/rendering.md.
+// A renderer without an image file whose first material has a main texture in memory
+// (a render texture, a filled Texture2D) shows that image once across its mesh's bounds.
+// Cameras with a target texture are not drawn here: RenderSystem draws their images on
+// the CPU, the same with or without a window; see docs/rendering.md.
 #include <filesystem>
 #include <memory>
 #include <optional>
