@@ -167,7 +167,7 @@ def mugshot_canvas():
                 "sizeDelta": size}
 
     def shot(name, sprite, caption):
-        return {"name": name, "active": False, "components": [rect([1, 1], [-170, -195], [190, 190]),
+        return {"name": name, "active": False, "components": [rect([1, 1], [-170, -335], [190, 190]),
                                                              {"type": "Image", "sprite": sprite, "raycastTarget": False}],
                 "children": [{"name": "Caption", "components": [
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "anchoredPosition": [0, -18],
@@ -182,7 +182,7 @@ def mugshot_canvas():
                             "close": ref("MugshotCanvas/Close", "Button")}],
             "children": [
                 {"name": "Background", "active": False,
-                 "components": [rect([1, 1], [-170, -190], [300, 290]),
+                 "components": [rect([1, 1], [-170, -330], [300, 290]),
                                 {"type": "Image", "color": "#111114", "sprite": "Textures/UI/Panel.png", "border": 30,
                                  "raycastTarget": False}],
                  "children": [{"name": "Title", "components": [
@@ -193,7 +193,7 @@ def mugshot_canvas():
                 shot("RightShot", "Textures/UI/mugshot_right.png", "SECOND CLUE: THE OTHER SIDE"),
                 shot("BothShot", "Textures/UI/mugshot_both.png", "THE KILLER: CASE CLOSED"),
                 {"name": "Close", "active": False,
-                 "components": [rect([1, 1], [-45, -68], [40, 40]),
+                 "components": [rect([1, 1], [-45, -208], [40, 40]),
                                 {"type": "Image", "sprite": "Textures/UI/icon_close.png"}, {"type": "Button"}]},
             ]}
 

@@ -36,8 +36,13 @@
 #include "game/levels/runner/subway_serfer_run_action.h"
 #include "game/levels/runner/subway_serfer_switch_line_to_left.h"
 #include "game/levels/runner/subway_serfer_switch_line_to_right.h"
+#include "game/levels/small/actor_find_hat.h"
 #include "game/levels/small/actor_fish_fight.h"
 #include "game/levels/small/actor_fish_hit.h"
+#include "game/levels/small/actor_helping_hand.h"
+#include "game/levels/small/actor_thriller.h"
+#include "game/levels/small/actor_zombie_buried.h"
+#include "game/levels/small/actor_zombie_dance.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -266,8 +271,12 @@ void FallingBinds(engine::Container& c) {
   BindActionFactory<ActorMadFalling>(c);
 }
 
-// The hat level: walk into the hat and dance.
-void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
+// The hat levels: walk into the hat and dance, or dangle from a rope and catch it.
+void HatBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorGetHat>(c);
+  BindActionFactory<ActorFindHat>(c);
+}
 
 // The three-lane runner: its game mode and counting steps, the tap runner's actions,
 // and the respawn volume that guards the way into the train.
@@ -289,6 +298,21 @@ void FishBinds(engine::Container& c) {
   ExtraGeneralBinds(c);
   BindActionFactory<ActorFishHit>(c);
   BindActionFactory<ActorFishFight>(c);
+}
+
+// The zombie level: out of the grave, the thriller, and the zombie's own intention.
+void ZombieBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorZombieBuried>(c);
+  BindActionFactory<ActorThriller>(c);
+  BindActionFactory<ActorZombieDance>(c);
+  BindActionFactory<DieIntention>(c);
+}
+
+// The helping-hand level: a pick-up that takes itself away.
+void HelpingHandBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorHelpingHand>(c);
 }
 
 }  // namespace
@@ -329,6 +353,8 @@ const std::vector<ActionGroup>& ActionGroups() {
       {"Temple", TempleBinds},   {"Lightway", LightwayBinds}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
       {"Fish", FishBinds},         {"Runner", RunnerBinds},
+      {"Zombie", ZombieBinds},
+      {"HelpingHand", HelpingHandBinds},
   };
   return groups;
 }

@@ -1,6 +1,7 @@
 #include "game/levels/noir/dont_clear_blit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
@@ -9,36 +10,47 @@
 namespace game {
 namespace {
 
-// The pixel of `texture` under (x, y) of a w x h destination (stretched, nearest).
-engine::Color32 Sample(const engine::Texture& texture, int x, int y, int w, int h) {
-  if (texture.width() == w && texture.height() == h) return texture.pixels()[static_cast<size_t>(y * w + x)];
-  return texture.getPixel32(x * texture.width() / w, y * texture.height() / h);
+// The pixels of `texture` laid over a w x h destination (stretched, nearest pixel): the
+// texture's own pixels when the sizes match, else a resampled copy in `scratch`.
+const std::vector<engine::Color32>& Over(const engine::Texture& texture, int w, int h,
+                                         std::vector<engine::Color32>& scratch) {
+  if (texture.width() == w && texture.height() == h) return texture.pixels();
+  scratch.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      scratch[static_cast<size_t>(y * w + x)] = texture.getPixel32(x * texture.width() / w, y * texture.height() / h);
+  return scratch;
 }
 
+// "Texture" and "_PrevFrame" blended with the source, the brightest of the three per
+// channel: whatever any of them has lit stays lit.
 void Accumulate(const engine::Texture& source, engine::RenderTexture& destination, const engine::Material& material) {
-  const std::shared_ptr<engine::Texture> current = material.getTexture("Texture");
-  const std::shared_ptr<engine::Texture> previous = material.getTexture("_PrevFrame");
   const int w = destination.width(), h = destination.height();
   auto& out = destination.pixels();
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      engine::Color32 c = source.width() > 0 ? Sample(source, x, y, w, h) : engine::Color32{0, 0, 0, 255};
-      for (const engine::Texture* layer : {current.get(), previous.get()}) {
-        if (!layer || layer->width() == 0) continue;
-        const engine::Color32 p = Sample(*layer, x, y, w, h);
-        c = {std::max(c.r, p.r), std::max(c.g, p.g), std::max(c.b, p.b), std::max(c.a, p.a)};
-      }
-      out[static_cast<size_t>(y * w + x)] = c;
-    }
+  static thread_local std::vector<engine::Color32> scratch;
+  if (source.width() > 0) {
+    const auto& in = Over(source, w, h, scratch);
+    std::copy(in.begin(), in.end(), out.begin());
+  } else {
+    std::fill(out.begin(), out.end(), engine::Color32{0, 0, 0, 255});
+  }
+  for (const char* property : {"Texture", "_PrevFrame"}) {
+    const std::shared_ptr<engine::Texture> layer = material.getTexture(property);
+    if (!layer || layer->width() == 0) continue;
+    const auto& in = Over(*layer, w, h, scratch);
+    for (size_t i = 0; i < out.size(); ++i)
+      out[i] = {std::max(out[i].r, in[i].r), std::max(out[i].g, in[i].g), std::max(out[i].b, in[i].b),
+                std::max(out[i].a, in[i].a)};
+  }
 }
 
+// Shows "_RenderTarget".
 void Show(const engine::Texture&, engine::RenderTexture& destination, const engine::Material& material) {
   const std::shared_ptr<engine::Texture> shown = material.getTexture("_RenderTarget");
   if (!shown || shown->width() == 0 || shown.get() == &destination) return;
-  const int w = destination.width(), h = destination.height();
-  auto& out = destination.pixels();
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) out[static_cast<size_t>(y * w + x)] = Sample(*shown, x, y, w, h);
+  static thread_local std::vector<engine::Color32> scratch;
+  const auto& in = Over(*shown, destination.width(), destination.height(), scratch);
+  std::copy(in.begin(), in.end(), destination.pixels().begin());
 }
 
 }  // namespace

@@ -45,12 +45,9 @@ engine::Texture2D& NoirActorCrimeScene::toTexture2D(engine::RenderTexture& rende
 TransitionPtr NoirActorCrimeScene::Tick() {
   filled = 0;
   if (_renderTexture) {
-    const engine::Texture2D& image = toTexture2D(*_renderTexture);
-    for (int i = 0; i < kSize; ++i)
-      for (int j = 0; j < kSize; ++j) {
-        const engine::Color32 p = image.getPixel32(i, j);
-        if (p.r + p.g + p.b > 0) ++filled;
-      }
+    // Every one of the 32 x 32 pixels whose red + green + blue is above 0.
+    for (const engine::Color32& p : toTexture2D(*_renderTexture).pixels())
+      if (p.r + p.g + p.b > 0) ++filled;
   }
   res = static_cast<float>(filled) * 100.0f / static_cast<float>(kSize * kSize);
   if (res > kDonePercent) {
