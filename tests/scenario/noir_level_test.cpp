@@ -13,6 +13,8 @@
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -153,6 +155,29 @@ TEST_P(NoirRun, TheScriptSolvesTheCaseOpensTheSafeWinsAndMovesOn) {
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, NoirRun,
                          ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
                                            Timing{0.025f, 17}));
+
+// The evidence steps take any pick-up, not only a clue: the sticky tape brought onto the
+// puppet while the first clue is wanted fills in the first mugshot, and the first clue
+// still lies where it was (it will count for the second).
+TEST(NoirEvidence, AnyPickUpCountsAsTheNextClue) {
+  GameHarness::Options options;
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-noir.json";
+  options.levelId = "Noir";
+  GameHarness game(options);
+  ASSERT_TRUE(game.runUntil([&] { return active(game, "Noir/Ghost"); }, 30)) << "the outline was never traced";
+  engine::Rigidbody* gate = game.find("Noir/Gate")->getComponent<engine::Rigidbody>();
+  ASSERT_TRUE(game.runUntil([&] { return !gate->isKinematic(); }, 11)) << "the first clue step did not start";
+  EXPECT_FALSE(active(game, "Noir/MugshotCanvas/LeftShot"));
+
+  engine::SceneObject* tape = game.find("Noir/StickyTape");
+  ASSERT_NE(tape, nullptr);
+  tape->transform().setPosition(game::PlayersManager::Instance()->mainPlayer.front()->GetBodyCenter());
+  tape->getComponent<engine::SphereCollider>()->setEnabled(true);
+  ASSERT_TRUE(game.runUntil([&] { return active(game, "Noir/MugshotCanvas/LeftShot"); }, 1)) << "the tape did not count";
+  game.runSeconds(0.1);
+  EXPECT_FALSE(active(game, "Noir/StickyTape")) << "taken";
+  EXPECT_TRUE(active(game, "Noir/Evidence1")) << "the first clue is still there for the second step";
+}
 
 // Content a designer can get wrong: each fails the level's start with one message naming
 // the graph file, the node and the field, and the level does not play.
