@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/ambient_light.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -73,6 +74,11 @@ uniform vec3 uMeshSize;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform float uFog;
+// A revealing material ("_Radius", "_Position1" to "_Position3"): the surface shows only
+// within the radius of the three points, glowing, and fades out over its last half metre.
+uniform int uReveal;
+uniform float uRevealRadius;
+uniform vec3 uRevealPoints[3];
 
 // How much of the main light reaches this point: 0 in shadow, 1 in full light. Four
 // taps half a texel apart, each filtered by the hardware over 2 x 2 texels, soften the
@@ -107,6 +113,12 @@ vec3 albedo() {
 }
 
 void main() {
+  float alpha = uColor.a;
+  if (uReveal == 1) {
+    float d = min(distance(vWorld, uRevealPoints[0]), min(distance(vWorld, uRevealPoints[1]), distance(vWorld, uRevealPoints[2])));
+    if (d > uRevealRadius) discard;
+    alpha *= clamp((uRevealRadius - d) / 0.5, 0.0, 1.0);
+  }
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;  // both sides of thin surfaces are lit
   vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
@@ -129,8 +141,9 @@ void main() {
   vec3 toEye = uEye - vWorld;
   float rim = pow(1.0 - clamp(dot(n, normalize(toEye)), 0.0, 1.0), 3.0) * 0.22;
   vec3 c = albedo() * light + vec3(rim) * uAmbient;
+  if (uReveal == 1) c = mix(c, albedo(), 0.7);  // the light path glows by itself
   if (uFog > 0.0) c = mix(c, uFogColor, smoothstep(uFog * 0.35, uFog, length(toEye)));
-  fragColor = vec4(c, uColor.a);
+  fragColor = vec4(c, alpha);
 }
 )";
 
@@ -287,6 +300,20 @@ void GlRenderer::flushFlat(const Matrix4x4& mvp, GLenum mode, GLuint texture, Fl
   glDrawArrays(mode, 0, static_cast<GLsizei>(flatVertices_.size()));
   glBindVertexArray(0);
   flatVertices_.clear();
+}
+
+void GlRenderer::setReveal(const Material* material) {
+  static const int radius = Material::propertyToId("_Radius");
+  static const int points[3] = {Material::propertyToId("_Position1"), Material::propertyToId("_Position2"),
+                                Material::propertyToId("_Position3")};
+  const bool reveal = material && material->hasProperty(radius);
+  lit_.set("uReveal", reveal ? 1 : 0);
+  if (!reveal) return;
+  lit_.set("uRevealRadius", material->getFloat(radius));
+  for (int i = 0; i < 3; ++i) {
+    const Vector4 p = material->getVector(points[i]);
+    lit_.set("uRevealPoints[" + std::to_string(i) + "]", Vector3{p.x, p.y, p.z});
+  }
 }
 
 void GlRenderer::drawWorld(World& world, int width, int height) {
@@ -486,6 +513,7 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
     lit_.set("uObjectScale", t.lossyScale());
     glUniformMatrix3fv(lit_.uniform("uNormalMatrix"), 1, GL_FALSE, normal3);
     lit_.set("uColor", item.color);
+    setReveal(item.renderer->sharedMaterial().get());
     GLuint texture = 0;
     int textured = 0;
     glActiveTexture(GL_TEXTURE0);  // a first load binds on the active unit: keep it off the shadow map's
@@ -526,6 +554,7 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
     lit_.set("uModel", model);
     lit_.set("uColor", item.color);
     lit_.set("uTextured", 0);
+    lit_.set("uReveal", 0);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
   }

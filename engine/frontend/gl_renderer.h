@@ -7,7 +7,9 @@
 // one; the main light (the first directional one) casts shadows through a shadow map
 // fitted around what the camera looks at; a faint rim light keeps silhouettes readable
 // and distance fog (when the ambient asks for it) fades into the background colour.
-// Transparent colours are blended after the opaque ones, far to near.
+// Transparent colours are blended after the opaque ones, far to near. A material with
+// "_Radius" reveals its surface only within that radius of its "_Position1" to
+// "_Position3" points, glowing (the light path).
 //
 // Canvases (sorting order, hierarchy order): images as their sprite (an image file,
 // whole or sliced) or a plain rectangle in their colour, with their fill amount; texts
@@ -34,6 +36,7 @@
 namespace engine {
 
 class Camera;
+class Material;
 class Mesh;
 class World;
 class Graphic;
@@ -94,6 +97,8 @@ class GlRenderer {
   // Renders the opaque items' depth as seen from the main light into the shadow map;
   // returns the light's view-projection.
   Matrix4x4 drawShadowMap(const Camera& camera, Vector3 lightDirection, const std::vector<Item>& casters);
+  // Sets the lit shader's reveal uniforms from a revealing material (off for any other).
+  void setReveal(const Material* material);
   void drawUi(World& world, int width, int height);
   void drawGraphic(Graphic& graphic, Canvas& canvas);
   GpuMesh* upload(const std::shared_ptr<Mesh>& mesh);

@@ -22,6 +22,8 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
@@ -137,6 +139,59 @@ TEST_F(FrontendTest, DrawsARedBoxOnAGreyFloorAndSavesThePng) {
   const Png after = drawAndRead();
   const unsigned char* behind = after.at(boxCentre.x, boxCentre.y);
   EXPECT_NEAR(behind[0], behind[1], 3);
+}
+
+TEST_F(FrontendTest, AFogPlaneCoversByItsVertexAlphaAndAGlowingLineShinesOverTheDark) {
+  SceneObject& camObject = world->createObject("Main Camera");
+  camObject.setTag("MainCamera");
+  camObject.transform().setPosition({0, 8, 0});
+  camObject.transform().lookAt({0, 0, 0}, Vector3::forward());
+  Camera& camera = camObject.addComponent<Camera>();
+  camera.backgroundColor = {0, 0, 0, 1};
+  world->createObject("Sun").addComponent<Light>().shadows = false;
+
+  SceneObject& floor = world->createObject("Floor");
+  auto& floorRenderer = floor.addComponent<MeshRenderer>();
+  floorRenderer.setMesh(Mesh::builtin("plane"));
+  floorRenderer.material()->setColor({0.8f, 0.8f, 0.8f, 1});
+
+  // The fog 2 m up: opaque over x < -1, clear over x > 1 (alphas below 0 count as 0).
+  SceneObject& fog = world->createObject("FogPlane");
+  fog.transform().setPosition({0, 2, 0});
+  auto& fogRenderer = fog.addComponent<MeshRenderer>();
+  auto mesh = Mesh::createPlane(10, 10);
+  std::vector<Color> colours;
+  for (const Vector3& v : mesh->vertices()) colours.push_back({0, 0, 0, v.x < 0 ? 1.0f : -0.5f});
+  mesh->setColors(colours);
+  fogRenderer.setMesh(mesh);
+  auto material = std::make_shared<Material>("FogOfWar");
+  material->setColor("_TintColor", Color{0, 0, 0, 1});
+  fogRenderer.setSharedMaterial(material);
+
+  const Png fogged = drawAndRead();
+  const Vector3 covered = camera.worldToScreenPoint({-3, 0, 0});
+  const Vector3 clear = camera.worldToScreenPoint({3, 0, 0});
+  EXPECT_LT(fogged.at(covered.x, covered.y)[0], 12) << "the floor under the fog is dark";
+  EXPECT_GT(fogged.at(clear.x, clear.y)[0], 50) << "the floor under the clear part shows";
+
+  // A glowing line over the fogged floor: its core bright, its halo beside it fainter
+  // but brighter than the dark around.
+  fog.setActive(false);
+  floor.setActive(false);
+  SceneObject& beam = world->createObject("Beam");
+  auto& line = beam.addComponent<LineRenderer>();
+  line.positions = {{-4, 1, 0}, {4, 1, 0}};
+  line.width = 0.1f;
+  line.glow = 4;
+  line.color = {1, 0.8f, 0.2f, 1};
+  const Png lit = drawAndRead();
+  const Vector3 core = camera.worldToScreenPoint({0, 1, 0});
+  const Vector3 halo = camera.worldToScreenPoint({0, 1, 0.2f});
+  const Vector3 dark = camera.worldToScreenPoint({0, 1, 1.5f});
+  const int coreRed = lit.at(core.x, core.y)[0], haloRed = lit.at(halo.x, halo.y)[0], darkRed = lit.at(dark.x, dark.y)[0];
+  EXPECT_GT(coreRed, 200);
+  EXPECT_GT(haloRed, darkRed + 20);
+  EXPECT_LT(haloRed, coreRed);
 }
 
 TEST_F(FrontendTest, DrawsImagesWithTheirFillAndTexts) {
