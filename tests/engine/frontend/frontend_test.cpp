@@ -26,8 +26,10 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/render_types.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -324,6 +326,55 @@ TEST_F(FrontendTest, TheMainLightCastsAShadowAndATextureTintsItsSurface) {
   const Vector3 p = camera.worldToScreenPoint(open);
   EXPECT_GT(tinted.at(p.x, p.y)[0], 100);
   EXPECT_LT(tinted.at(p.x, p.y)[1], 20);
+}
+
+// A camera with a target texture is drawn on the CPU (the same pixels headless); the
+// window shows that image wherever a material uses it as its main texture, and shows it
+// again when it changes.
+TEST_F(FrontendTest, AMaterialShowsARenderTextureDrawnByItsCameraAndFollowsItsChanges) {
+  RenderSystem::install(*world);
+  constexpr int kHidden = 16;
+  SceneObject& eyeObject = world->createObject("TextureCamera");
+  eyeObject.transform().setPosition({0, 10, 0});
+  eyeObject.transform().setEulerAngles({90, 0, 0});
+  Camera& eye = eyeObject.addComponent<Camera>();
+  eye.orthographic = true;
+  eye.orthographicSize = 2;
+  eye.backgroundColor = Color::black();
+  eye.cullingMask = 1 << kHidden;
+  eye.targetTexture = std::make_shared<RenderTexture>(32, 32, 16);
+  SceneObject& mark = world->createObject("Mark");
+  mark.setLayer(kHidden);
+  mark.transform().setPosition({-1, 0, 0});
+  mark.transform().setLocalScale({2, 0.1f, 4});
+  auto& markRenderer = mark.addComponent<MeshRenderer>();
+  markRenderer.setMesh(Mesh::builtin("box"));
+
+  SceneObject& camObject = world->createObject("Main Camera");
+  camObject.transform().setPosition({0, 6, -0.01f});
+  camObject.transform().lookAt({0, 0, 0});
+  Camera& camera = camObject.addComponent<Camera>();
+  camera.cullingMask = ~(1 << kHidden);
+  SceneObject& screen = world->createObject("Screen");
+  screen.transform().setLocalScale({4, 0.01f, 4});
+  auto& screenRenderer = screen.addComponent<MeshRenderer>();
+  screenRenderer.setMesh(Mesh::builtin("box"));
+  screenRenderer.material()->setMainTexture(eye.targetTexture);
+
+  const auto brightness = [&](const Png& png, Vector3 at) {
+    const Vector3 p = camera.worldToScreenPoint(at);
+    const unsigned char* c = png.at(p.x, p.y);
+    return int(c[0]) + int(c[1]) + int(c[2]);
+  };
+  const Vector3 left{-1, 0, 0}, right{1, 0, 0};
+  const Png first = drawAndRead();
+  EXPECT_GT(brightness(first, left), brightness(first, right) + 150) << "the marked left half shows light";
+  EXPECT_EQ(eye.targetTexture->getPixel32(8, 16), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(eye.targetTexture->getPixel32(24, 16), (Color32{0, 0, 0, 255}));
+
+  mark.transform().setPosition({1, 0, 0});
+  const Png second = drawAndRead();
+  EXPECT_GT(brightness(second, right), brightness(second, left) + 150) << "the image was shown again after it changed";
 }
 
 // A sliced sprite keeps its border at its size and stretches only the middle; a text too
