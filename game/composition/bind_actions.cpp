@@ -19,6 +19,13 @@
 #include "game/levels/falling/actor_get_invisible_lever.h"
 #include "game/levels/falling/actor_mad_falling.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/pinball/actor_collision_percent.h"
+#include "game/levels/pinball/actor_ring.h"
+#include "game/levels/pinball/actor_stay_place.h"
+#include "game/levels/pinball/actor_symbols_pin.h"
+#include "game/levels/pinball/camera_actor_pinball.h"
+#include "game/levels/pinball/invisible_pin.h"
+#include "game/levels/pinball/pinball_actor_spawn.h"
 #include "game/levels/runner/actor_serfer_die_fiew_times.h"
 #include "game/levels/runner/actor_serfer_game_mode.h"
 #include "game/levels/runner/actor_serfer_pick_coins.h"
@@ -272,6 +279,18 @@ void FishBinds(engine::Container& c) {
   BindActionFactory<ActorFishFight>(c);
 }
 
+// The pinball table: the limp ball's steps and the camera that follows it up the table.
+void PinballBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<PinballActorSpawn>(c);
+  BindActionFactory<CameraActorPinball>(c);
+  BindActionFactory<ActorRing>(c);
+  BindActionFactory<ActorSymbolsPin>(c);
+  BindActionFactory<InvisiblePin>(c);
+  BindActionFactory<ActorCollisionPercent>(c);
+  BindActionFactory<ActorStayPlace>(c);
+}
+
 }  // namespace
 
 void GeneralBinds(engine::Container& c) {
@@ -309,7 +328,7 @@ const std::vector<ActionGroup>& ActionGroups() {
       {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
       {"Temple", TempleBinds},   {"Lightway", LightwayBinds}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
-      {"Fish", FishBinds},         {"Runner", RunnerBinds},
+      {"Fish", FishBinds},         {"Runner", RunnerBinds}, {"Pinball", PinballBinds},
   };
   return groups;
 }
