@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <deque>
 #include <memory>
 #include <stdexcept>
@@ -28,14 +27,11 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "bench/headless_game.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/di/container.h"
-#include "engine/di/project_context.h"
 #include "engine/physics/detail/bullet_world.h"
 #include "engine/physics/physics_world.h"
-#include "game/composition/flow_control.h"
-#include "game/composition/game_application.h"
 #include "game/composition/player_spawn_actor.h"
 #include "game/composition/players_manager.h"
 #include "game/data/game_data_control.h"
@@ -43,8 +39,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-const std::filesystem::path kContent = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
 
 // The game's pair rules, as its near callback applies them.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
@@ -186,27 +180,16 @@ class BareWorld {
 // The steering yard, played from the menu, with `puppets` characters standing on its platform.
 class Level {
  public:
-  explicit Level(int puppets) : dataDir_(std::filesystem::temp_directory_path() / "marionette-bench-game-frame") {
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    game::GameOptions options;
-    options.headless = true;
-    options.contentDir = kContent;
-    options.dataDir = dataDir_;
-    options.scriptFile = kContent / "Scripts" / "menu-to-level.json";
-    options.frameTime = kStep;
-    app_ = std::make_unique<game::GameApplication>(options);
+  explicit Level(int puppets) : game_("game-frame", "menu-to-level.json", kStep) {
     // The grid of puppets needs the open platform of the steering yard (the first level's
     // puppet and services); the first level itself is a narrow corridor.
-    game::IGameDataControl& data = *app_->gameData().gameDataControl;
+    game::IGameDataControl& data = *game_.App().gameData().gameDataControl;
     auto yard = std::make_shared<game::LevelAsset>(*data.GetCurrentLevelAsset());
     yard->_scenePath = "SteeringYard";
     data.SetCurrentLevelAsset(yard);
-    engine::World& world = app_->world();
-    auto& flow = engine::ProjectContext::of(world)->resolve<game::FlowControl>();
-    for (int i = 0; i < 3000 && !(world.findObject("SteeringYard/PlayerSpawn") && !flow.gameRunProcess); ++i) app_->runFrame();
+    engine::World& world = game_.World();
+    game_.RunUntilInLevel([&] { return world.findObject("SteeringYard/PlayerSpawn") != nullptr; }, 3000);
     engine::SceneObject* spawnObject = world.findObject("SteeringYard/PlayerSpawn");
-    if (!spawnObject || flow.gameRunProcess) throw std::runtime_error("the first level did not load");
     auto* spawn = spawnObject->getComponent<game::PlayerSpawnActor>();
     // The others stand on a 2.2 m grid around the player, who stands at the centre.
     for (int i = 0; i + 1 < puppets; ++i) {
@@ -215,22 +198,17 @@ class Level {
       npc.transform().setPosition(spawnObject->transform().position() + engine::Vector3{x, 0, z});
       npc.transform().setRotation(spawnObject->transform().localRotation());
     }
-    for (int i = 0; i < 300; ++i) app_->runFrame();  // everyone standing, joints made
-  }
-  ~Level() {
-    app_.reset();
-    std::filesystem::remove_all(dataDir_);
+    for (int i = 0; i < 300; ++i) game_.Frame();  // everyone standing, joints made
   }
 
   static constexpr float kStep = 0.01f;  // the shipped fixed step
   // Not inlined, so that a profiler can collect the measured frames alone:
   //   valgrind --tool=callgrind --toggle-collect='*Level::Frame*' ./bench_game_frame ...
-  [[gnu::noinline]] void Frame() { app_->runFrame(); }
-  btDiscreteDynamicsWorld& Bullet() { return app_->world().system<engine::PhysicsWorld>()->bullet().world; }
+  [[gnu::noinline]] void Frame() { game_.Frame(); }
+  btDiscreteDynamicsWorld& Bullet() { return game_.World().system<engine::PhysicsWorld>()->bullet().world; }
 
  private:
-  std::filesystem::path dataDir_;
-  std::unique_ptr<game::GameApplication> app_;
+  bench_support::HeadlessGame game_;
 };
 
 void BM_GameFrame(benchmark::State& state) {

@@ -9,25 +9,16 @@
 
 #include <memory>
 
-#include "engine/animation/animator.h"
-#include "engine/core/assets.h"
-#include "engine/core/project_settings.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/world.h"
+#include "bench/puppet_world.h"
 #include "engine/di/container.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "game/composition/game_types.h"
 #include "game/composition/player_mono_installer.h"
 #include "game/composition/players_manager.h"
 #include "game/objects/carriable.h"
 #include "game/puppet/character_container.h"
 #include "game/puppet/character_movement_state.h"
 #include "game/puppet/player_control.h"
-#include "game/puppet/puppet_body_types.h"
 
 namespace {
 
@@ -40,25 +31,7 @@ struct Stage {
   std::unique_ptr<engine::Container> container;
   game::PlayerControl* hub = nullptr;
 
-  explicit Stage(bool carrying) {
-    game::registerGameTypes();
-    game::registerPuppetBodyTypes();
-    const std::filesystem::path content = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
-    engine::ProjectSettings settings = engine::loadProjectSettings(content);
-    engine::Physics::resetSettings();
-    engine::Physics::applyProjectSettings(settings.raw);
-    engine::WorldSettings ws;
-    ws.contentDir = content;
-    ws.fixedDeltaTime = kStep;
-    world = std::make_unique<engine::World>(ws);
-    engine::animationOf(*world);
-    engine::registerAnimationLoaders(world->assets());
-    engine::installPhysics(*world);
-    engine::SceneObject& floor = world->createObject("Floor");
-    floor.transform().setPosition({0, -0.5f, 0});
-    floor.addComponent<engine::BoxCollider>().setSize({200, 1, 200});
-    floor.setLayer("Ground");
-
+  explicit Stage(bool carrying) : world(bench_support::MakePuppetWorld(kStep, "Ground")) {
     engine::SceneObject& root = world->createObject("Context");
     container = std::make_unique<engine::Container>(*world, nullptr, &root);
     container->bind<game::PlayersManager>().fromNewComponentOnRoot();

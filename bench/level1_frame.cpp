@@ -8,55 +8,33 @@
 //   ./bench_level1_frame  -> BM_Level1Frame: microseconds per frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 
-#include "engine/core/world.h"
-#include "engine/di/container.h"
-#include "engine/di/project_context.h"
-#include "game/composition/flow_control.h"
-#include "game/composition/game_application.h"
+#include "bench/headless_game.h"
 #include "game/composition/players_manager.h"
 
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
 constexpr float kFrame = 1.0f / 60.0f;
 // The script presses Next at 58 s; the level's play is over by then.
 constexpr double kPlaySeconds = 58;
 
 class Play {
  public:
-  Play() : dataDir_(std::filesystem::temp_directory_path() / "marionette-bench-level1") {
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    game::GameOptions options;
-    options.headless = true;
-    options.contentDir = kContent;
-    options.dataDir = dataDir_;
-    options.scriptFile = kContent / "Scripts" / "win-level1.json";
-    options.frameTime = kFrame;
-    app_ = std::make_unique<game::GameApplication>(options);
-    // From the menu into the level: the frames measured are the level's.
-    auto& flow = engine::ProjectContext::of(app_->world())->resolve<game::FlowControl>();
-    for (int i = 0; i < 600; ++i) {
-      app_->runFrame();
-      auto* players = game::PlayersManager::Instance();
-      if (players && !players->mainPlayer.empty() && !flow.gameRunProcess) return;
-    }
-    throw std::runtime_error("the first level did not load");
+  // From the menu into the level: the frames measured are the level's.
+  Play() : game_("level1", "win-level1.json", kFrame) {
+    game_.RunUntilInLevel(
+        [] {
+          auto* players = game::PlayersManager::Instance();
+          return players && !players->mainPlayer.empty();
+        },
+        600);
   }
-  ~Play() {
-    app_.reset();
-    std::filesystem::remove_all(dataDir_);
-  }
-  bool Over() const { return app_->world().time().unscaledTime() >= kPlaySeconds; }
-  void Frame() { app_->runFrame(); }
+  bool Over() { return game_.World().time().unscaledTime() >= kPlaySeconds; }
+  void Frame() { game_.Frame(); }
 
  private:
-  std::filesystem::path dataDir_;
-  std::unique_ptr<game::GameApplication> app_;
+  bench_support::HeadlessGame game_;
 };
 
 void BM_Level1Frame(benchmark::State& state) {

@@ -12,19 +12,10 @@
 #include <set>
 #include <string>
 
-#include "engine/animation/animator.h"
-#include "engine/core/assets.h"
+#include "bench/puppet_world.h"
 #include "engine/core/instantiate.h"
-#include "engine/core/project_settings.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/world.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/physics_world.h"
-#include "game/composition/game_types.h"
 #include "game/puppet/character_movement_state.h"
 #include "game/puppet/character_physics.h"
-#include "game/puppet/puppet_body_types.h"
 
 namespace {
 
@@ -55,23 +46,7 @@ engine::Json Bare(const engine::Json& object) {
 struct Stage {
   std::unique_ptr<engine::World> world;
 
-  Stage(int puppets, bool bare) {
-    game::registerGameTypes();
-    game::registerPuppetBodyTypes();
-    const std::filesystem::path content = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content";
-    engine::ProjectSettings settings = engine::loadProjectSettings(content);
-    engine::Physics::resetSettings();
-    engine::Physics::applyProjectSettings(settings.raw);
-    engine::WorldSettings ws;
-    ws.contentDir = content;
-    ws.fixedDeltaTime = kStep;
-    world = std::make_unique<engine::World>(ws);
-    engine::animationOf(*world);
-    engine::registerAnimationLoaders(world->assets());
-    engine::installPhysics(*world);
-    engine::SceneObject& floor = world->createObject("Floor");
-    floor.transform().setPosition({0, -0.5f, 0});
-    floor.addComponent<engine::BoxCollider>().setSize({200, 1, 200});
+  Stage(int puppets, bool bare) : world(bench_support::MakePuppetWorld(kStep)) {
     auto model = world->assets().load<engine::ObjectTemplate>(kModel);
     engine::ObjectTemplate bareModel;
     bareModel.root = Bare(model->root);

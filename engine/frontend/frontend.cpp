@@ -6,6 +6,11 @@
 #include <stdexcept>
 #include <vector>
 
+#ifdef MARIONETTE_KEEP_LIBRARIES_LOADED
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/frontend/gl.h"
 #include "engine/frontend/gl_renderer.h"
@@ -13,6 +18,28 @@
 #include "engine/render/screen.h"
 
 namespace engine {
+namespace {
+
+#ifdef MARIONETTE_KEEP_LIBRARIES_LOADED
+// The sanitizer build only: every library loaded so far (the OpenGL driver and what it
+// pulled in) stays mapped to the end of the process. The driver keeps allocations for
+// the life of the process and is unloaded when the video subsystem quits; the leak
+// check at exit then sees addresses in no module and cannot match them to the
+// library names in cmake/lsan.supp. Kept loaded, the driver's leaks are named and
+// suppressed, and every other leak still fails the test.
+void keepLibrariesLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && info->dlpi_name[0] == '/') dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void keepLibrariesLoaded() {}
+#endif
+
+}  // namespace
 
 struct Frontend::Impl {
   SDL_Window* window = nullptr;
@@ -140,6 +167,7 @@ bool Frontend::open(int width, int height, const std::string& title, bool offscr
     close();
     return m.fail(why);
   }
+  keepLibrariesLoaded();
   if (!m.renderer->fontError().empty()) Log::warning("Front end: {0}; texts are not drawn", m.renderer->fontError());
   m.resizeBuffers();
   Screen::setSize(m.width, m.height);

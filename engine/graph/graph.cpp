@@ -293,9 +293,9 @@ void Graph::resolveEdges() {
 }
 
 void Graph::assignComputeOrder() {
-  // Depth from the sources: a node comes after every node feeding its inputs. Nodes
-  // on a cycle come after the nodes outside it that feed them. Orders written in the
-  // file win.
+  // Depth from the sources: a node comes after every node feeding its inputs. Orders
+  // written in the file win. Edges that form a cycle are refused: a node on one would
+  // wait for itself.
   std::unordered_map<const GraphNode*, int> pending, depth;
   for (GraphNode* n : order_) {
     pending[n] = 0;
@@ -313,8 +313,43 @@ void Graph::assignComputeOrder() {
       if (--pending[e->to] == 0) ready.push_back(e->to);
     }
   }
+  if (ready.size() < order_.size()) failOnCycle(pending);
   for (GraphNode* n : order_)
     if (!n->explicitOrder_) n->computeOrder_ = depth[n];
+}
+
+void Graph::failOnCycle(const std::unordered_map<const GraphNode*, int>& pending) const {
+  // Every node left waiting is on a cycle or fed by one. Walking back along edges from
+  // waiting nodes must revisit a node; the walk from that node back to itself is a cycle.
+  const GraphNode* start = nullptr;
+  for (GraphNode* n : order_)
+    if (pending.at(n) > 0) {
+      start = n;
+      break;
+    }
+  std::vector<const GraphEdge*> walk;  // walk[i] feeds the node walk[i-1] came from
+  std::unordered_map<const GraphNode*, size_t> seen{{start, 0}};
+  const GraphNode* at = start;
+  for (;;) {
+    const GraphEdge* in = nullptr;
+    for (const auto& e : edges_)
+      if (e->to == at && pending.at(e->from) > 0) {
+        in = e.get();
+        break;
+      }
+    walk.push_back(in);
+    at = in->from;
+    if (auto found = seen.find(at); found != seen.end()) {
+      walk.erase(walk.begin(), walk.begin() + static_cast<std::ptrdiff_t>(found->second));
+      break;
+    }
+    seen.emplace(at, walk.size());
+  }
+  // The walk runs against the edges: reverse it to name the cycle in edge direction.
+  std::reverse(walk.begin(), walk.end());
+  std::string path = "'" + walk.front()->from->id_ + "'";
+  for (const GraphEdge* e : walk) path += " -> '" + e->to->id_ + "'";
+  fail(walk.front()->from, walk.front()->output, "the edges form a cycle (" + path + "); a graph's edges may not loop");
 }
 
 std::string Graph::where(const GraphNode* node, std::string_view field) const {

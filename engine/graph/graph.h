@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -130,6 +131,7 @@ class Graph {
   void declarePorts(GraphNode& node);
   void resolveEdges();
   void assignComputeOrder();
+  [[noreturn]] void failOnCycle(const std::unordered_map<const GraphNode*, int>& pending) const;
 
   std::string graphClass_ = "Graph";
   std::string sourcePath_;

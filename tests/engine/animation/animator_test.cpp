@@ -103,26 +103,81 @@ TEST_F(AnimatorTest, NonLoopingClipSendsItsEndMarkOnce) {
   EXPECT_GT(animator->getCurrentStateInfo(0).normalizedTime, 1.0f);
 }
 
-TEST(AnimationContent, BadControllersNameTheFileAndPlace) {
+TEST(AnimationContent, BadControllersNameTheFilePlaceAndField) {
+  struct Case {
+    const char* document;
+    const char* message;
+  };
+  // One state "Idle" (and "Run" where a case needs two) in a layer, a bool "Move".
+  const std::vector<Case> cases = {
+      {R"({"layers": [{"name": "Base Layer", "states": [{"name": "Idle"}],
+          "transitions": [{"from": "Idle", "to": "Run"}]}]})",
+       "Bad.json: layer 'Base Layer', transition Idle -> Run, field 'to': no state 'Run' in the layer"},
+      {R"({"parameters": [], "layers": [{"name": "Base Layer", "states": [{"name": "Idle"}],
+          "transitions": [{"from": "Idle", "to": "Idle", "conditions": [{"parameter": "Move"}]}]}]})",
+       "Bad.json: layer 'Base Layer', transition Idle -> Idle, conditions[0], field 'parameter': unknown parameter "
+       "'Move'"},
+      {R"({"layers": []})", "Bad.json: controller, field 'layers': expected a non-empty array"},
+      {R"({"layers": [{"name": "L", "states": [{"name": "Idle", "speed": "fast"}]}]})",
+       "Bad.json: layer 'L', state 'Idle', field 'speed': expected a number"},
+      {R"({"layers": [{"name": "L", "states": [{"name": "Idle", "clip": 7}]}]})",
+       "Bad.json: layer 'L', state 'Idle', field 'clip': expected a non-empty text"},
+      {R"({"layers": [{"name": "L", "states": [{"name": "Idle", "clip": "Gone.json"}]}]})",
+       "Bad.json: layer 'L', state 'Idle', field 'clip': cannot load the clip: Gone.json: file not found"},
+      {R"({"layers": [{"name": "L", "states": [{"name": 3}]}]})",
+       "Bad.json: layer 'L', states[0], field 'name': expected a non-empty text"},
+      {R"({"layers": [{"name": "L", "states": [{"name": "Idle"}, {"name": "Idle"}]}]})",
+       "Bad.json: layer 'L', state 'Idle', field 'name': a second state of this name in the layer"},
+      {R"({"layers": [{"name": "L", "states": [{"name": "Idle", "loop": true}]}]})",
+       "Bad.json: layer 'L', state 'Idle', field 'loop': unknown field"},
+      {R"({"layers": [{"name": "L", "defaultState": "Run", "states": [{"name": "Idle"}]}]})",
+       "Bad.json: layer 'L', field 'defaultState': no state 'Run' in the layer"},
+      {R"({"layers": [{"name": "L", "weight": "half", "states": [{"name": "Idle"}]}]})",
+       "Bad.json: layer 'L', field 'weight': expected a number"},
+      {R"({"layers": [{"name": "L", "states": [{"name": "Idle"}], "transitions": [{"from": "Idle"}]}]})",
+       "Bad.json: layer 'L', transitions[0], field 'to': missing (expected a text)"},
+      {R"({"layers": [{"name": "L", "states": [{"name": "Idle"}, {"name": "Run"}],
+          "transitions": [{"from": "Idle", "to": "Run", "duration": "1s"}]}]})",
+       "Bad.json: layer 'L', transition Idle -> Run, field 'duration': expected a number"},
+      {R"({"layers": [{"name": "L", "states": [{"name": "Idle"}, {"name": "Run"}],
+          "transitions": [{"from": "Idle", "to": "Run", "hasExitTime": 1}]}]})",
+       "Bad.json: layer 'L', transition Idle -> Run, field 'hasExitTime': expected true or false"},
+      {R"({"layers": [{"name": "L", "states": [{"name": "Idle"}, {"name": "Run"}],
+          "transitions": [{"from": "Walk", "to": "Run"}]}]})",
+       "Bad.json: layer 'L', transition Walk -> Run, field 'from': no state 'Walk' in the layer"},
+      {R"({"parameters": [{"name": "Move", "type": "bool"}], "layers": [{"name": "L",
+          "states": [{"name": "Idle"}, {"name": "Run"}],
+          "transitions": [{"to": "Run", "conditions": [{"parameter": "Move", "mode": "above"}]}]}]})",
+       "Bad.json: layer 'L', transition Any -> Run, conditions[0], field 'mode': unknown condition mode 'above'"},
+      {R"({"parameters": [{"name": "Speed", "type": "float"}], "layers": [{"name": "L",
+          "states": [{"name": "Idle"}, {"name": "Run"}],
+          "transitions": [{"to": "Run", "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 1e39}]}]}]})",
+       "Bad.json: layer 'L', transition Any -> Run, conditions[0], field 'threshold': the number is out of range"},
+      {R"({"parameters": [{"name": "Move", "type": "vector"}], "layers": [{"states": [{"name": "Idle"}]}]})",
+       "Bad.json: parameter 'Move', field 'type': 'vector' is not bool, float, int or trigger"},
+      {R"({"parameters": [{"name": "Move", "default": "yes"}], "layers": [{"states": [{"name": "Idle"}]}]})",
+       "Bad.json: parameter 'Move', field 'default': expected a number"},
+      {R"({"parameters": [{"type": "bool"}], "layers": [{"states": [{"name": "Idle"}]}]})",
+       "Bad.json: parameters[0], field 'name': missing (expected a text)"},
+      {R"({"parameters": "Move", "layers": [{"states": [{"name": "Idle"}]}]})",
+       "Bad.json: controller, field 'parameters': expected an array"},
+  };
   testing_support::TempDir content("marionette-anim-bad");
-  content.write("Bad.json", R"({"layers": [{"name": "Base Layer", "states": [{"name": "Idle"}],
-    "transitions": [{"from": "Idle", "to": "Run"}]}]})");
-  content.write("Bad2.json", R"({"parameters": [], "layers": [{"name": "Base Layer", "states": [{"name": "Idle"}],
-    "transitions": [{"from": "Idle", "to": "Idle", "conditions": [{"parameter": "Move"}]}]}]})");
   engine::WorldSettings s;
   s.contentDir = content.path();
   engine::World world(s);
   engine::registerAnimationLoaders(world.assets());
-  auto message = [&](const char* path) {
+  for (const auto& c : cases) {
+    content.write("Bad.json", c.document);
+    world.assets().clearCache();
+    std::string message = "loaded";
     try {
-      world.assets().load<engine::AnimatorController>(path);
-    } catch (const std::exception& ex) {
-      return std::string(ex.what());
+      world.assets().load<engine::AnimatorController>("Bad.json");
+    } catch (const engine::ContentError& ex) {
+      message = ex.what();
     }
-    return std::string("loaded");
-  };
-  EXPECT_EQ(message("Bad.json"), "Bad.json: layer 'Base Layer': transition to unknown state 'Run'");
-  EXPECT_EQ(message("Bad2.json"), "Bad2.json: layer 'Base Layer', transition Idle -> Idle: unknown parameter 'Move'");
+    EXPECT_EQ(message.substr(0, std::string(c.message).size()), c.message) << c.document;
+  }
 }
 
 }  // namespace

@@ -344,6 +344,17 @@ TEST_F(GraphFiles, LoadErrorsNameTheFileTheNodeAndTheField) {
       {R"({"parameters": [{"name": "S", "type": "Float", "value": "x"}]})",
        "Graphs/Bad.json: parameter 'S', field 'value': expected a number"},
       {R"({"nodes": [], "edge": []})", "Graphs/Bad.json: graph, field 'edge': unknown key"},
+      // Edge cycles: a node feeding itself, and a loop behind a node outside it.
+      {R"({"nodes": [{"id": "a", "type": "TestAction"}],
+           "edges": [{"from": "a", "output": "Out 0", "to": "a", "input": "input"}]})",
+       "Graphs/Bad.json: node 'a' (TestAction), field 'Out 0': the edges form a cycle ('a' -> 'a')"},
+      {R"({"nodes": [{"id": "s", "type": "TestAction"}, {"id": "a", "type": "TestAction"},
+                     {"id": "b", "type": "TestAction"}, {"id": "c", "type": "TestAction"}],
+           "edges": [{"from": "s", "output": "Out 0", "to": "a", "input": "input"},
+                     {"from": "a", "output": "Out 0", "to": "b", "input": "input"},
+                     {"from": "b", "output": "Out 0", "to": "c", "input": "input"},
+                     {"from": "c", "output": "Out 0", "to": "a", "input": "input"}]})",
+       "Graphs/Bad.json: node 'a' (TestAction), field 'Out 0': the edges form a cycle ('a' -> 'b' -> 'c' -> 'a')"},
   };
   for (const auto& c : cases) {
     const std::string message = loadError(c.document);
@@ -373,6 +384,8 @@ TEST_F(GraphFiles, CodeBuiltGraphsConnectAndRejectBadEdges) {
   EXPECT_THROW(g.connect(parent, "Out 9", child, "input"), engine::ContentError);
   EXPECT_EQ(g.edges().size(), 1u);  // the failed edge is not kept
   EXPECT_EQ(ids(parent.outputNodes()), std::vector<std::string>{"child"});
+  EXPECT_THROW(g.connect(child, "Out 0", parent, "input"), engine::ContentError);  // a cycle
+  EXPECT_EQ(g.edges().size(), 1u);
 }
 
 }  // namespace
