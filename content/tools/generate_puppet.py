@@ -317,8 +317,16 @@ def skin(part):
         # The capsule primitive is 2 tall and 1 wide along y.
         radius, height = collider[2], collider[3]
         centre, scale, mesh = collider[1], [2 * radius, height / 2, 2 * radius], "capsule"
-    return {"name": name + "Skin", "layer": "Character", "position": r(centre), "scale": r(scale),
-            "components": [{"type": "MeshRenderer", "mesh": mesh, "color": skin_colour(name)}]}
+    # The clothed parts are the skin renderers "human" and the head's "human_head", which
+    # levels may re-dress (the detective's coat); hands and feet keep their own looks.
+    if name == "Head":
+        skin_name, kind = "human_head", "SkinnedMeshRenderer"
+    elif "Hand" in name or "Foot" in name:
+        skin_name, kind = name + "Skin", "MeshRenderer"
+    else:
+        skin_name, kind = "human", "SkinnedMeshRenderer"
+    return {"name": skin_name, "layer": "Character", "position": r(centre), "scale": r(scale),
+            "components": [{"type": kind, "mesh": mesh, "color": skin_colour(name)}]}
 
 
 # The face on the front (+z) of the head: two googly eyes, a white each with a pupil

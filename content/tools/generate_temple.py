@@ -13,7 +13,9 @@ fall:
                    hall at x 9.2 until the torch is taken, the first gem lies at x 12
     x 14.5 .. 21.5 the gallery (z -1 .. 3): the gem platform rises at x 15.5 by the far
                    wall, the shield hangs over the hall's end at x 20.9, its stand waits
-                   at x 20.6 by the far wall, and the final gem sits on a pillar at x 17.5
+                   at x 20.6 by the far wall, and the final gem sits on a pillar at x 17.5;
+                   a golden egg lies at x 19.3, and a hidden figure waits in the floor by
+                   the far wall (x 19.3) for the puppet to walk back past x 18.5
 
 The light beam leaves the gem on its platform along +x at the height of the shield's
 mirror (y 1.25, z 2.4); on the stand the mirror's face looks at the final gem, so the
@@ -51,6 +53,9 @@ GEM_PLATFORM_X = 15.5
 SHIELD = (20.9, 1.9, 0.0)
 STAND_X = 20.6
 FINAL_GEM = (17.5, 2.2, 2.75)
+EGG_AT = (19.3, 0.2, 1.3)
+PHARAOH_TRIGGER_X = 18.5
+PHARAOH_HIDDEN, PHARAOH_RISEN = (19.3, -1.8, 2.55), (19.3, 0.0, 2.55)
 FOG_Y = 3.2
 FOG_X, FOG_Z, FOG_CELL = (-8.0, 28.0), (-6.0, 8.0), 0.5
 
@@ -173,11 +178,13 @@ def gem_platform():
 def shield_stand():
     return {"name": "ShieldPlatform", "position": [STAND_X, 0, BEAM_Z],
             "components": [{"type": "Rigidbody", "isKinematic": True, "mass": 40, "constraints": 126},
-                           {"type": "BoxCollider", "center": [0, 0.45, 0], "size": [0.6, 0.9, 0.6]},
+                           # The solid reaches the end wall, so the puppet cannot get behind it.
+                           {"type": "BoxCollider", "center": [0.3, 0.45, 0], "size": [1.2, 0.9, 0.6]},
                            {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.8, -0.2], "size": [1.6, 1.6, 1.4]},
                            {"type": "TempleShieldPlatform", "_socket": ref("ShieldPlatform/Socket")}],
             "children": [
                 block("Stand", [0, 0.45, 0], [0.6, 0.9, 0.6], DARK_STONE, collider=False),
+                block("Plinth", [0.6, 0.2, 0], [0.6, 0.4, 0.6], DARK_STONE, collider=False),
                 block("Cradle", [0, 0.92, 0], [0.8, 0.05, 0.3], GOLD, collider=False),
                 {"name": "Socket", "position": [0, BEAM_Y, 0]},
             ]}
@@ -200,14 +207,34 @@ def final_gem():
     ]
 
 
+def egg():
+    return carried_prop("Egg", EGG_AT, 0.5, [], [
+        block("Shell", [0, 0.05, 0], [0.24, 0.32, 0.24], "#F3E5AB", "CarriedProp", mesh="sphere"),
+    ])
+
+
+def pharaoh():
+    """The hidden figure: it shows in the floor by the far wall when its step starts and
+    rises once the puppet walks back past the ruby's pillar."""
+    gold = [
+        block("Body", [0, 0.7, 0], [0.5, 1.4, 0.35], GOLD, collider=False),
+        block("Head", [0, 1.6, 0], [0.36, 0.4, 0.32], GOLD, collider=False),
+        block("Headdress", [0, 1.62, -0.05], [0.6, 0.5, 0.12], "#1F4E79", collider=False),
+        block("Eyes", [0, 1.65, -0.17], [0.22, 0.05, 0.02], "#111111", collider=False),
+    ]
+    return {"name": "Pharaoh", "active": False, "position": list(PHARAOH_HIDDEN), "rotation": [0, 180, 0],
+            "children": gold}
+
+
 def signs():
     """Glowing marks on the far wall and the end wall, shown once the beam reaches the gem."""
     marks = [block(f"Mark{i}", [X_GALLERY + 1.5 + 1.6 * i, 1.8, GALLERY_Z[1] - 0.02], [0.6, 0.6, 0.04], SIGN,
                    collider=False, rotation=[0, 0, 45]) for i in range(4)]
     marks.append(block("Door", [X1 - 0.02, 1.1, 1.0], [0.04, 2.0, 1.4], SIGN, collider=False))
-    return {"name": "Signs", "active": False, "children": marks,
-            "components": [{"type": "Light", "lightType": 1, "color": [1, 0.85, 0.5], "intensity": 1.2, "range": 12,
-                            "shadows": False}], "position": [18, 2.4, 1.0]}
+    marks.append({"name": "SignLight", "position": [18, 2.4, 1.0],
+                  "components": [{"type": "Light", "lightType": 1, "color": [1, 0.85, 0.5], "intensity": 1.2,
+                                  "range": 12, "shadows": False}]})
+    return {"name": "Signs", "active": False, "children": marks}
 
 
 def scene():
@@ -258,6 +285,9 @@ def scene():
                   active=False, components=[{"type": "FowUnit", "radius": 3.5}], position=[SHIELD[0], 0, SHIELD[2]]),
         *final_gem(),
         signs(),
+        egg(),
+        pharaoh(),
+        trigger("PharaohTrigger", [PHARAOH_TRIGGER_X, 0, 0.5], [0.6, 2, 3.0]),
         # The fog: a fine grid over the whole temple, above the walls.
         {"name": "FogPlane", "layer": "FOW", "position": [(FOG_X[0] + FOG_X[1]) / 2, FOG_Y, (FOG_Z[0] + FOG_Z[1]) / 2],
          "components": [{"type": "MeshRenderer", "mesh": "Meshes/TempleFogPlane.json",
@@ -270,7 +300,7 @@ def scene():
     parameters = [("FogPlane", "FogPlane"), ("TempleLever", "TempleLever1"), ("Torch", "Torch"),
                   ("EntranceBlocker", "EntranceBlocker"), ("GemPlatform", "GemPlatform"), ("Gem", "Gem"),
                   ("Shield", "Shield"), ("ShieldPlatform", "ShieldPlatform"), ("FinalGem", "FinalGemTarget"),
-                  ("Signs", "Signs")]
+                  ("Signs", "Signs"), ("Egg", "Egg"), ("Pharaoh", "Pharaoh"), ("PharaohTrigger", "PharaohTrigger")]
     objects.append(level_binder("Graphs/Temple.json", parameters))
     return {"objects": objects}
 
@@ -290,11 +320,18 @@ def graph():
          {"TempleShieldPlatform": "ShieldPlatform"}, []),
         ("beam", "ActorTempleBeamLight", quest("The mirror sends the light to the red gem"),
          {"TempleTorchlight": "Torch", "TempleFinalGem": "FinalGem", "Signs": "Signs", "Fog": "FogPlane"}, []),
+        ("egg", "ActorTempleCarryEgg", quest("A golden egg lies in the gallery: take it"), {"Egg": "Egg"}, []),
+        ("pharaoh", "ActorTempleGetTheEasterEgg", quest("Walk back past the ruby: someone wakes"),
+         {"PharaonTrigger": "PharaohTrigger", "Pharaon": "Pharaoh"}, []),
         ("finish", "ActorFinishLevel", None, {}, []),
     ]
     parameters = ["FogPlane", "TempleLever", "Torch", "EntranceBlocker", "GemPlatform", "Gem", "Shield",
-                  "ShieldPlatform", "FinalGem", "Signs"]
-    return sequence_graph(steps, parameters, camera=((0, 0, 0), 10, (0, 1, 0)), respawn=False)
+                  "ShieldPlatform", "FinalGem", "Signs", "Egg", "Pharaoh", "PharaohTrigger"]
+    graph = sequence_graph(steps, parameters, camera=((0, 0, 0), 10, (0, 1, 0)), respawn=False)
+    for node in graph["nodes"]:
+        if node["id"] == "pharaoh":
+            node["fields"]["pharaonPosition"] = list(PHARAOH_RISEN)
+    return graph
 
 
 def write_mesh(relative, mesh):

@@ -184,7 +184,36 @@ STAR = star(0.5, 0.52, 0.3, 0.13)
 DIAMOND = polygon([(0.5, 0.2), (0.76, 0.45), (0.5, 0.82), (0.24, 0.45)])
 COIN_BAG = union(circle(0.5, 0.58, 0.24), polygon([(0.4, 0.2), (0.6, 0.2), (0.55, 0.38), (0.45, 0.38)]))
 
+def rect(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def mugshot(noses, heads, eyes=False):
+    """A police photo: a height chart behind a suspect in a hat, seen from the side
+    (noses at the head's edge) or the front (eyes)."""
+    chart = [(rect(0.0, 0.0, 1.0, 1.0), hex_colour("D2D2D2"))]
+    chart += [(rect(0.0, 0.08 + 0.1 * i, 1.0, 0.095 + 0.1 * i), hex_colour("8C8C8C")) for i in range(9)]
+    figure = []
+    for cx, scale in heads:
+        figure += [(rounded_rect(cx - 0.3 * scale, 0.66, cx + 0.3 * scale, 1.2, 0.1), SUSPECT),
+                   (rect(cx - 0.07 * scale, 0.52, cx + 0.07 * scale, 0.7), SUSPECT),
+                   (circle(cx, 0.44, 0.16 * scale), SUSPECT),
+                   (rect(cx - 0.26 * scale, 0.27, cx + 0.26 * scale, 0.31), SUSPECT),
+                   (rect(cx - 0.14 * scale, 0.12, cx + 0.14 * scale, 0.3), SUSPECT)]
+        if eyes:
+            figure += [(circle(cx - 0.06 * scale, 0.43, 0.02), hex_colour("E8E8E8")),
+                       (circle(cx + 0.06 * scale, 0.43, 0.02), hex_colour("E8E8E8"))]
+    figure += [(circle(x, 0.47, 0.045), SUSPECT) for x in noses]
+    return chart + figure
+
+
+SUSPECT = hex_colour("1A1A1C")
+
 PICTURES = {
+    # The Noir level's mugshot panel: the suspect's left side, right side, and both.
+    "mugshot_left": (192, mugshot([0.33], [(0.5, 1.0)])),
+    "mugshot_right": (192, mugshot([0.67], [(0.5, 1.0)])),
+    "mugshot_both": (192, mugshot([0.13, 0.87], [(0.28, 0.75), (0.72, 0.75)], eyes=False)),
     # Map chips, one per state.
     "chip_completed": (128, chip(GREEN, [(circle(0.8, 0.76, 0.15), WHITE), (tick(0.06, 0.8, 0.76, 0.36), GREEN)])),
     "chip_partial": (128, chip(BLUE)),

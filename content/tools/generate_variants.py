@@ -67,6 +67,17 @@ def add_grip(model):
         ]})
 
 
+def rename_skins(node):
+    """The drawn shapes of the parts become "human" (body) and "human_head" (head), the
+    names the zombie level's step re-dresses."""
+    for child in node.get("children", []):
+        if child["name"] == "HeadSkin":
+            child["name"] = "human_head"
+        elif child["name"].endswith("Skin"):
+            child["name"] = "human"
+        rename_skins(child)
+
+
 def recolour(node, colours):
     if isinstance(node, dict):
         for key, value in node.items():
@@ -101,6 +112,7 @@ def main():
         puppet = json.load(f)
     grip = copy.deepcopy(puppet)
     add_grip(grip)
+    rename_skins(grip["object"])
     write("Characters/PuppetGrip/PuppetGripModel.json", grip)
     write("Characters/PuppetGrip/PuppetGrip.json", container("PuppetGrip", "Characters/PuppetGrip"))
     zombie = copy.deepcopy(puppet)

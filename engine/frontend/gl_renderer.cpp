@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/ambient_light.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -33,10 +34,12 @@ out vec3 vWorld;
 out vec4 vLight;
 out vec3 vLocal;
 out vec3 vLocalNormal;
+out vec3 vMesh;
 void main() {
   vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
   vNormal = uNormalMatrix * aNormal;
   vLocal = aPosition * uObjectScale;
+  vMesh = aPosition;
   vLocalNormal = aNormal;
   vLight = uLightMvp * vec4(aPosition, 1.0);
   gl_Position = uMvp * vec4(aPosition, 1.0);
@@ -49,6 +52,7 @@ in vec3 vWorld;
 in vec4 vLight;
 in vec3 vLocal;
 in vec3 vLocalNormal;
+in vec3 vMesh;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform int uLightCount;
@@ -65,9 +69,16 @@ uniform float uShadowTexel;
 uniform int uTextured;
 uniform sampler2D uTexture;
 uniform float uTextureScale;
+uniform vec3 uMeshMin;
+uniform vec3 uMeshSize;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform float uFog;
+// A revealing material ("_Radius", "_Position1" to "_Position3"): the surface shows only
+// within the radius of the three points, glowing, and fades out over its last half metre.
+uniform int uReveal;
+uniform float uRevealRadius;
+uniform vec3 uRevealPoints[3];
 
 // How much of the main light reaches this point: 0 in shadow, 1 in full light. Four
 // taps half a texel apart, each filtered by the hardware over 2 x 2 texels, soften the
@@ -91,11 +102,23 @@ vec3 albedo() {
     vec3 a = abs(vLocalNormal);
     vec2 uv = (a.y >= a.x && a.y >= a.z) ? vLocal.xz : (a.x >= a.z ? vLocal.zy : vLocal.xy);
     c *= texture(uTexture, uv / uTextureScale).rgb;
+  } else if (uTextured == 2) {
+    // A material's image, once across the mesh's bounds on the axis the face looks along.
+    vec3 a = abs(vLocalNormal);
+    vec3 q = (vMesh - uMeshMin) / uMeshSize;
+    vec2 uv = (a.y >= a.x && a.y >= a.z) ? q.xz : (a.x >= a.z ? q.zy : q.xy);
+    c *= texture(uTexture, uv).rgb;
   }
   return c;
 }
 
 void main() {
+  float alpha = uColor.a;
+  if (uReveal == 1) {
+    float d = min(distance(vWorld, uRevealPoints[0]), min(distance(vWorld, uRevealPoints[1]), distance(vWorld, uRevealPoints[2])));
+    if (d > uRevealRadius) discard;
+    alpha *= clamp((uRevealRadius - d) / 0.5, 0.0, 1.0);
+  }
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;  // both sides of thin surfaces are lit
   vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
@@ -118,8 +141,9 @@ void main() {
   vec3 toEye = uEye - vWorld;
   float rim = pow(1.0 - clamp(dot(n, normalize(toEye)), 0.0, 1.0), 3.0) * 0.22;
   vec3 c = albedo() * light + vec3(rim) * uAmbient;
+  if (uReveal == 1) c = mix(c, albedo(), 0.7);  // the light path glows by itself
   if (uFog > 0.0) c = mix(c, uFogColor, smoothstep(uFog * 0.35, uFog, length(toEye)));
-  fragColor = vec4(c, uColor.a);
+  fragColor = vec4(c, alpha);
 }
 )";
 
@@ -276,6 +300,20 @@ void GlRenderer::flushFlat(const Matrix4x4& mvp, GLenum mode, GLuint texture, Fl
   glDrawArrays(mode, 0, static_cast<GLsizei>(flatVertices_.size()));
   glBindVertexArray(0);
   flatVertices_.clear();
+}
+
+void GlRenderer::setReveal(const Material* material) {
+  static const int radius = Material::propertyToId("_Radius");
+  static const int points[3] = {Material::propertyToId("_Position1"), Material::propertyToId("_Position2"),
+                                Material::propertyToId("_Position3")};
+  const bool reveal = material && material->hasProperty(radius);
+  lit_.set("uReveal", reveal ? 1 : 0);
+  if (!reveal) return;
+  lit_.set("uRevealRadius", material->getFloat(radius));
+  for (int i = 0; i < 3; ++i) {
+    const Vector4 p = material->getVector(points[i]);
+    lit_.set("uRevealPoints[" + std::to_string(i) + "]", Vector3{p.x, p.y, p.z});
+  }
 }
 
 void GlRenderer::drawWorld(World& world, int width, int height) {
@@ -475,15 +513,26 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
     lit_.set("uObjectScale", t.lossyScale());
     glUniformMatrix3fv(lit_.uniform("uNormalMatrix"), 1, GL_FALSE, normal3);
     lit_.set("uColor", item.color);
+    setReveal(item.renderer->sharedMaterial().get());
     GLuint texture = 0;
+    int textured = 0;
     glActiveTexture(GL_TEXTURE0);  // a first load binds on the active unit: keep it off the shadow map's
-    if (!item.renderer->texture.empty())
+    if (!item.renderer->texture.empty()) {
       texture = textures_.get(contentDir_, item.renderer->texture, GlTextureCache::Wrap::kRepeat).id;
-    lit_.set("uTextured", texture ? 1 : 0);
-    if (texture) {
-      glBindTexture(GL_TEXTURE_2D, texture);
-      lit_.set("uTextureScale", std::max(1e-3f, item.renderer->textureScale));
+      textured = texture ? 1 : 0;
+    } else if (const auto material = item.renderer->sharedMaterial(); material && material->mainTexture()) {
+      texture = textures_.get(material->mainTexture());
+      textured = texture ? 2 : 0;
     }
+    lit_.set("uTextured", textured);
+    if (textured == 1) lit_.set("uTextureScale", std::max(1e-3f, item.renderer->textureScale));
+    if (textured == 2) {
+      const Bounds& b = item.renderer->mesh()->bounds();
+      const Vector3 size = b.extents * 2.0f;
+      lit_.set("uMeshMin", b.center - b.extents);
+      lit_.set("uMeshSize", Vector3{std::max(size.x, 1e-4f), std::max(size.y, 1e-4f), std::max(size.z, 1e-4f)});
+    }
+    if (texture) glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
   };
@@ -505,6 +554,7 @@ void GlRenderer::drawCamera(World& world, Camera& camera, int width, int height,
     lit_.set("uModel", model);
     lit_.set("uColor", item.color);
     lit_.set("uTextured", 0);
+    lit_.set("uReveal", 0);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
   }

@@ -7,15 +7,19 @@
 // one; the main light (the first directional one) casts shadows through a shadow map
 // fitted around what the camera looks at; a faint rim light keeps silhouettes readable
 // and distance fog (when the ambient asks for it) fades into the background colour.
-// Transparent colours are blended after the opaque ones, far to near.
+// Transparent colours are blended after the opaque ones, far to near. A material with
+// "_Radius" reveals its surface only within that radius of its "_Position1" to
+// "_Position3" points, glowing (the light path).
 //
 // Canvases (sorting order, hierarchy order): images as their sprite (an image file,
 // whole or sliced) or a plain rectangle in their colour, with their fill amount; texts
 // in the UI font with a soft drop shadow, broken between words and shrunk (not below
 // 10 px) to stay inside their rectangle.
 //
-// Cameras with a target texture draw into nothing here (their image effects run in
-// RenderSystem); see docs/rendering.md.
+// A renderer without an image file whose first material has a main texture in memory
+// (a render texture, a filled Texture2D) shows that image once across its mesh's bounds.
+// Cameras with a target texture are not drawn here: RenderSystem draws their images on
+// the CPU, the same with or without a window; see docs/rendering.md.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,6 +36,7 @@
 namespace engine {
 
 class Camera;
+class Material;
 class Mesh;
 class World;
 class Graphic;
@@ -92,6 +97,8 @@ class GlRenderer {
   // Renders the opaque items' depth as seen from the main light into the shadow map;
   // returns the light's view-projection.
   Matrix4x4 drawShadowMap(const Camera& camera, Vector3 lightDirection, const std::vector<Item>& casters);
+  // Sets the lit shader's reveal uniforms from a revealing material (off for any other).
+  void setReveal(const Material* material);
   void drawUi(World& world, int width, int height);
   void drawGraphic(Graphic& graphic, Canvas& canvas);
   GpuMesh* upload(const std::shared_ptr<Mesh>& mesh);

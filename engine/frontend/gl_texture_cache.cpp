@@ -6,12 +6,42 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
 GlTextureCache::~GlTextureCache() {
   for (auto& [key, e] : entries_)
     if (e.id) glDeleteTextures(1, &e.id);
+  for (auto& [key, live] : images_) glDeleteTextures(1, &live.id);
+}
+
+GLuint GlTextureCache::get(const std::shared_ptr<Texture>& image) {
+  for (auto it = images_.begin(); it != images_.end();) {
+    if (it->second.source.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = images_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (!image || image->width() == 0 || image->height() == 0) return 0;
+  Live& live = images_[image.get()];
+  if (live.source.lock() == image && live.version == image->version()) return live.id;
+  if (!live.id) glGenTextures(1, &live.id);
+  live.source = image;
+  live.version = image->version();
+  glBindTexture(GL_TEXTURE_2D, live.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Rows run bottom-up in memory as in GL: v = 0 is row 0.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image->pixels().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return live.id;
 }
 
 const GlTextureCache::Entry& GlTextureCache::get(const std::filesystem::path& contentDir, const std::string& relative,

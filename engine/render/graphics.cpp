@@ -17,6 +17,7 @@ void Graphics::registerBlitShader(const std::string& shader, BlitShader function
 void Graphics::clearBlitShaders() { shaders().clear(); }
 
 void Graphics::blit(const Texture* source, RenderTexture* destination, const Material* material) {
+  RenderTexture::setActive(destination);
   if (!destination) return;
   if (material) {
     if (auto it = shaders().find(material->shader()); it != shaders().end()) {

@@ -17,7 +17,8 @@ using BlitShader = std::function<void(const Texture& source, RenderTexture& dest
 
 class Graphics {
  public:
-  // A null destination means the screen, which headless runs do not keep.
+  // A null destination means the screen, which headless runs do not keep. The
+  // destination becomes the active render target (RenderTexture::active()).
   static void blit(const Texture* source, RenderTexture* destination, const Material* material = nullptr);
   static void registerBlitShader(const std::string& shader, BlitShader function);
   static void clearBlitShaders();

@@ -1,8 +1,40 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
+
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace engine {
+namespace {
+// Enabled renderers in the order they were enabled; filtered by world when read. Refs,
+// so a renderer torn down without onDisable (its world destroyed) reads as gone.
+std::vector<Ref<MeshRenderer>>& rendererList() {
+  static std::vector<Ref<MeshRenderer>> renderers;
+  return renderers;
+}
+}  // namespace
+
+void MeshRenderer::onEnable() { rendererList().push_back(Ref<MeshRenderer>(this)); }
+
+void MeshRenderer::onDisable() {
+  auto& list = rendererList();
+  list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<MeshRenderer>& r) { return !r || r.get() == this; }),
+             list.end());
+}
+
+void MeshRenderer::allEnabled(std::vector<MeshRenderer*>& out, const World* world) {
+  out.clear();
+  if (!world) world = World::current();
+  auto& list = rendererList();
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<MeshRenderer>& r) { return !r; }), list.end());
+  for (const Ref<MeshRenderer>& ref : list) {
+    MeshRenderer* r = ref.get();
+    if (&r->world() == world && r->isActiveAndEnabled()) out.push_back(r);
+  }
+}
 
 Bounds MeshRenderer::bounds() const {
   const Transform& t = transform();

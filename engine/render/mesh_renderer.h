@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -27,6 +28,13 @@ class MeshRenderer : public Renderer {
   Bounds bounds() const override;
 
   void onCreate() override;
+  void onEnable() override;
+  void onDisable() override;
+
+  // The enabled mesh renderers of the world (default: the current one) whose objects are
+  // active, in the order they were enabled, into `out` (cleared first; no allocation
+  // once it has grown).
+  static void allEnabled(std::vector<MeshRenderer*>& out, const World* world = nullptr);
 
   static void describe(TypeBuilder<MeshRenderer>& t);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -24,7 +25,8 @@ void RenderSystem::makeImage(Camera& camera, Slot& slot) const {
   const int h = std::max(1, static_cast<int>(std::lround(camera.pixelHeight())));
   if (!slot.image || slot.image->width() != w || slot.image->height() != h) slot.image = std::make_unique<RenderTexture>(w, h, 24);
   if (camera.clearFlags == CameraClearFlags::kSolidColor) slot.image->fill(camera.backgroundColor);
-  if (imageSource_) imageSource_(camera, *slot.image);
+  if (camera.targetTexture) rasterizer_.render(camera, *slot.image);
+  else if (imageSource_) imageSource_(camera, *slot.image);
   slot.pending = false;
 }
 
@@ -47,7 +49,10 @@ void RenderSystem::render() {
     if (found == images_.end()) found = images_.emplace(camera, Slot{}).first;
     Slot& slot = found->second;
     slot.camera = alive;
-    if (imageSource_ || !camera->renderImage.empty()) {
+    if (camera->targetTexture && camera->renderImage.empty()) {
+      makeImage(*camera, slot);
+      Graphics::blit(slot.image.get(), camera->targetTexture.get());
+    } else if (imageSource_ || !camera->renderImage.empty()) {
       makeImage(*camera, slot);
       // Handlers may destroy the camera; check before each event.
       camera->renderImage.raise(*slot.image, camera->targetTexture.get());

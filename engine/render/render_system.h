@@ -3,11 +3,15 @@
 // raises the camera's renderImage and postRender events, so image effects and
 // post-render logic run the same with or without a display.
 //
-// A camera's image is made only when something uses it: a renderImage handler, an
-// image source, or a read through imageOf. Headless nothing is drawn: the image holds
-// the camera's clear colour, so a frame nobody looks at costs no pixel work. A front
-// end can supply real pixels through setImageSource. Cameras leave their target
-// textures to their renderImage handlers.
+// A camera with a target texture (a render texture that game logic may read) draws its
+// image every phase with the SoftwareRasterizer, the same with or without a display;
+// its renderImage handlers then fill the target, or, without handlers, the image is
+// copied into it.
+//
+// A screen camera's image is made only when something uses it: a renderImage handler,
+// an image source, or a read through imageOf. Headless nothing is drawn: the image
+// holds the camera's clear colour, so a frame nobody looks at costs no pixel work. A
+// front end can supply real pixels through setImageSource.
 //
 // Add it once per world: RenderSystem::install(world) (also lets the world's assets
 // load "Meshes/*.json").
@@ -18,6 +22,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/world_system.h"
+#include "engine/render/software_rasterizer.h"
 
 namespace engine {
 
@@ -47,11 +52,13 @@ class RenderSystem : public WorldSystem {
     std::unique_ptr<RenderTexture> image;
     bool pending = false;  // rendered this phase, pixels not made yet
   };
-  // Sizes the slot's image to the camera and gives it the camera's clear colour.
+  // Sizes the slot's image to the camera and gives it the camera's clear colour, then
+  // draws it (software for a target texture, else the image source if there is one).
   void makeImage(Camera& camera, Slot& slot) const;
 
   World& world_;
   ImageSource imageSource_;
+  mutable SoftwareRasterizer rasterizer_;
   mutable std::map<const Camera*, Slot> images_;
   std::vector<Camera*> cameras_;  // reused by each phase
 };

@@ -88,9 +88,11 @@ bool Texture2D::readPixels(RectInt source, int destX, int destY) {
     return false;
   }
   auto& out = pixels();
+  const auto& in = from->pixels();
+  const auto fromWidth = static_cast<size_t>(from->width());
   for (int y = 0; y < source.height; ++y)
     for (int x = 0; x < source.width; ++x) {
-      Color32 p = from->getPixel32(source.x + x, source.y + y);
+      Color32 p = in[static_cast<size_t>(source.y + y) * fromWidth + static_cast<size_t>(source.x + x)];
       if (format_ == TextureFormat::kRGB24) p.a = 255;
       out[static_cast<size_t>(destY + y) * static_cast<size_t>(width_) + static_cast<size_t>(destX + x)] = p;
     }

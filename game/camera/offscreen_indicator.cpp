@@ -63,9 +63,10 @@ void OffscreenIndicator::Show(bool shown) {
 }
 
 const engine::Renderer* OffscreenIndicator::TargetRenderer() const {
-  if (!playerControl) return nullptr;
-  // The character's skin, else whatever it draws.
-  const engine::SceneObject& root = playerControl->transform().object();
+  // What the character's body draws: its skin, else the first renderer on or under it.
+  const engine::Transform* body = targetObject.get();
+  if (!body) return nullptr;
+  const engine::SceneObject& root = body->object();
   if (const auto* skin = root.getComponentInChildren<engine::SkinnedMeshRenderer>()) return skin;
   return root.getComponentInChildren<engine::Renderer>();
 }
@@ -118,6 +119,15 @@ void OffscreenIndicator::Place(engine::Vector3 screenPoint, float angle) {
   if (!rect) return;
   const engine::Canvas* canvas = rect->canvas();
   const float scale = canvas ? std::max(1e-4f, canvas->scaleFactor()) : 1.0f;
+  // The whole picture stays on the screen: its centre is kept half its size from the
+  // edges it would cross.
+  if (canvas) {
+    const engine::Rect screen = canvas->screenRect();
+    const float halfWidth = std::min(rect->sizeDelta.x * scale, screen.width) / 2;
+    const float halfHeight = std::min(rect->sizeDelta.y * scale, screen.height) / 2;
+    screenPoint.x = std::clamp(screenPoint.x, screen.x + halfWidth, screen.x + screen.width - halfWidth);
+    screenPoint.y = std::clamp(screenPoint.y, screen.y + halfHeight, screen.y + screen.height - halfHeight);
+  }
   rect->anchorMin = rect->anchorMax = engine::Vector2::zero();
   rect->anchoredPosition = {screenPoint.x / scale, screenPoint.y / scale};
 }

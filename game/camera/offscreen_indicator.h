@@ -7,7 +7,8 @@
 // indicator forgets it and goes back to its pool.
 //
 // The indicator is placed on its canvas from the bottom-left corner (its anchors at
-// (0, 0)): the screen point divided by the canvas's scale. It is hidden by deactivating
+// (0, 0)): the screen point divided by the canvas's scale, kept far enough from the
+// screen's edges that the whole picture shows. It is hidden by deactivating
 // its object, so its control refreshes it each frame after all updates (Refresh).
 //
 //   {"type": "OffscreenIndicator", "_spriteAlive": "Textures/UI/FollowerAlive.png",

@@ -19,6 +19,15 @@
 #include "game/levels/falling/actor_get_invisible_lever.h"
 #include "game/levels/falling/actor_mad_falling.h"
 #include "game/levels/hat/actor_get_hat.h"
+#include "game/levels/noir/noir_actor_crime_ghost.h"
+#include "game/levels/noir/noir_actor_crime_scene.h"
+#include "game/levels/noir/noir_actor_final.h"
+#include "game/levels/noir/noir_actor_first_evidence.h"
+#include "game/levels/noir/noir_actor_frame_and_safe.h"
+#include "game/levels/noir/noir_actor_game_mode.h"
+#include "game/levels/noir/noir_actor_killer_sign.h"
+#include "game/levels/noir/noir_actor_police.h"
+#include "game/levels/noir/noir_actor_second_evidence.h"
 #include "game/levels/runner/actor_serfer_die_fiew_times.h"
 #include "game/levels/runner/actor_serfer_game_mode.h"
 #include "game/levels/runner/actor_serfer_pick_coins.h"
@@ -27,8 +36,13 @@
 #include "game/levels/runner/subway_serfer_run_action.h"
 #include "game/levels/runner/subway_serfer_switch_line_to_left.h"
 #include "game/levels/runner/subway_serfer_switch_line_to_right.h"
+#include "game/levels/small/actor_find_hat.h"
 #include "game/levels/small/actor_fish_fight.h"
 #include "game/levels/small/actor_fish_hit.h"
+#include "game/levels/small/actor_helping_hand.h"
+#include "game/levels/small/actor_thriller.h"
+#include "game/levels/small/actor_zombie_buried.h"
+#include "game/levels/small/actor_zombie_dance.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -115,10 +129,6 @@
 namespace game {
 namespace {
 
-// Groups of levels whose steps are not built yet register nothing of their own; their
-// general actions still come from GeneralBinds.
-void NothingYet(engine::Container&) {}
-
 // The tutorial's steps.
 void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
@@ -132,6 +142,19 @@ void Level1Binds(engine::Container& c) {
   BindActionFactory<ActorPushTheHint>(c);
   BindActionFactory<ActorRunWhileHolding>(c);
   BindActionFactory<ActorTriggerLeverNonTutorial>(c);
+}
+
+// The detective level: the chalk outline, the ghost, the evidence, the lamp, the safe.
+void NoirBinds(engine::Container& c) {
+  BindActionFactory<NoirActorCrimeGhost>(c);
+  BindActionFactory<NoirActorCrimeScene>(c);
+  BindActionFactory<NoirActorFinal>(c);
+  BindActionFactory<NoirActorFirstEvidence>(c);
+  BindActionFactory<NoirActorGameMode>(c);
+  BindActionFactory<NoirActorPolice>(c);
+  BindActionFactory<NoirActorSecondEvidence>(c);
+  BindActionFactory<NoirActorKillerSign>(c);
+  BindActionFactory<NoirActorFrameAndSafe>(c);
 }
 
 // The light-way race: the player's stage and the followers' intentions, behaviours and
@@ -184,13 +207,14 @@ void RobberyBinds(engine::Container& c) {
   BindActionFactory<GuardAction>(c);
 }
 
-// The showcase group: the first four tutorial steps, the tiles, robbery, temple and
+// The showcase group: the first four tutorial steps, the noir, tiles, robbery, temple and
 // light-way levels' (the other levels' steps join it as they are built).
 void BindBinds(engine::Container& c) {
   BindActionFactory<ActorFinishedFirstLevel>(c);
   BindActionFactory<ActorDoorEntered>(c);
   BindActionFactory<ActorFall>(c);
   BindActionFactory<ActorTurn>(c);
+  NoirBinds(c);
   // The tiles level's, without the dying intention and the restart step.
   BindActionFactory<WinIntention>(c);
   BindActionFactory<KillEnemys>(c);
@@ -247,8 +271,12 @@ void FallingBinds(engine::Container& c) {
   BindActionFactory<ActorMadFalling>(c);
 }
 
-// The hat level: walk into the hat and dance.
-void HatBinds(engine::Container& c) { BindActionFactory<ActorGetHat>(c); }
+// The hat levels: walk into the hat and dance, or dangle from a rope and catch it.
+void HatBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorGetHat>(c);
+  BindActionFactory<ActorFindHat>(c);
+}
 
 // The three-lane runner: its game mode and counting steps, the tap runner's actions,
 // and the respawn volume that guards the way into the train.
@@ -270,6 +298,21 @@ void FishBinds(engine::Container& c) {
   ExtraGeneralBinds(c);
   BindActionFactory<ActorFishHit>(c);
   BindActionFactory<ActorFishFight>(c);
+}
+
+// The zombie level: out of the grave, the thriller, and the zombie's own intention.
+void ZombieBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorZombieBuried>(c);
+  BindActionFactory<ActorThriller>(c);
+  BindActionFactory<ActorZombieDance>(c);
+  BindActionFactory<DieIntention>(c);
+}
+
+// The helping-hand level: a pick-up that takes itself away.
+void HelpingHandBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<ActorHelpingHand>(c);
 }
 
 }  // namespace
@@ -306,10 +349,12 @@ void GeneralBinds(engine::Container& c) {
 
 const std::vector<ActionGroup>& ActionGroups() {
   static const std::vector<ActionGroup> groups = {
-      {"Level1", Level1Binds},   {"Noir", NothingYet},     {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
+      {"Level1", Level1Binds},   {"Noir", NoirBinds},      {"Tiles", TilesBinds}, {"Robbery", RobberyBinds},
       {"Temple", TempleBinds},   {"Lightway", LightwayBinds}, {"Sandbox", SandboxBinds}, {"Bind", BindBinds},
       {"Falling", FallingBinds}, {"Hat", HatBinds},
       {"Fish", FishBinds},         {"Runner", RunnerBinds},
+      {"Zombie", ZombieBinds},
+      {"HelpingHand", HelpingHandBinds},
   };
   return groups;
 }

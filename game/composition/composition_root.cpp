@@ -14,6 +14,7 @@
 #include "game/objects/quest_control.h"
 #include "game/levels/level_step.h"
 #include "engine/core/content_error.h"
+#include "engine/di/injection_error.h"
 #include "game/services/analytics_controller.h"
 
 namespace game {
@@ -84,19 +85,26 @@ void CompositionRoot::OnMainPlayerRegistered(IPlayerControl* player) {
   // 3. The quest-line actor on the binder's working copy.
   _levelGraph = chosen->referenceBinderGraph.get();
   chosen->SetParameters(*_levelGraph);
-  Actor* levelActor = _actorFactory->create(player, _levelGraph);
-  if (levelActor) levelActor->object().setName(levelActor->object().name() + "(Achievements)");
-  // Every step's scene references, before any of them runs: a level that cannot be
-  // played fails at its start, with one message naming the graph file, node and field.
+  Actor* levelActor = nullptr;
+  // A node whose class the level's action group does not bind, and every step's scene
+  // references, before any of them runs: a level that cannot be played fails at its
+  // start, with one message naming the graph file, node and field. Nothing is thrown to
+  // the spawner, which would start again on the next frame and spawn a second puppet.
+  const auto cannotStart = [&](const std::exception& error) {
+    engine::Log::error("CompositionRoot: the level cannot start: {0}", error.what());
+    world().reportContentError(std::string("the level cannot start: ") + error.what());
+    if (levelActor) levelActor->setEnabled(false);
+  };
   try {
+    levelActor = _actorFactory->create(player, _levelGraph);
+    if (levelActor) levelActor->object().setName(levelActor->object().name() + "(Achievements)");
     for (engine::GraphNode* node : _levelGraph->nodes())
       if (auto* action = dynamic_cast<ActorAction*>(node))
         if (auto* step = dynamic_cast<LevelStep*>(action->ActionRuntimeInstance())) step->CheckReferences();
   } catch (const engine::ContentError& error) {
-    engine::Log::error("CompositionRoot: the level cannot start: {0}", error.what());
-    world().reportContentError(std::string("the level cannot start: ") + error.what());
-    if (levelActor) levelActor->setEnabled(false);
-    return;
+    return cannotStart(error);
+  } catch (const engine::InjectionError& error) {
+    return cannotStart(error);
   }
 
   // 4-5. The stage actions, in compute order.

@@ -29,6 +29,7 @@
 #include "game/levels/robbery/robbery_types.h"
 #include "game/levels/small/small_types.h"
 #include "game/levels/lightway/revive_contoller.h"
+#include "game/levels/noir/noir_types.h"
 #include "game/levels/noir/shine_material_control.h"
 #include "game/levels/actor_run_while_holding.h"
 #include "game/levels/runner/runner_types.h"
@@ -67,6 +68,7 @@ void registerLevelTypes() {
   r.add<ReviveContoller, engine::Component>("ReviveContoller");
   r.add<ShineMaterialControl, engine::Component>("ShineMaterialControl");
   registerTilesTypes();
+  registerNoirTypes();
   registerLightwayTypes();
   registerTempleTypes();
   registerRobberyTypes();

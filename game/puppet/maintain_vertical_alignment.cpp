@@ -13,7 +13,8 @@ void MaintainVerticalAlignment::onEnable() { enabledTime = -0.6f; }
 void MaintainVerticalAlignment::onStart() { originalAlignmentForce = alignmentForce; }
 
 void MaintainVerticalAlignment::update() {
-  enabledTime += world().time().deltaTime();
+  const float dt = world().time().deltaTime();
+  enabledTime += dt;
   alignmentForce = engine::clamp01(enabledTime * 0.5f) * originalAlignmentForce * alignmentForceM;
   engine::Vector3 target{};
   int count = 0;
@@ -26,7 +27,7 @@ void MaintainVerticalAlignment::update() {
   engine::Vector3 pull = target - transform().position();
   pull.y = 0;
   engine::Rigidbody* body = rigidbody.get();
-  if (body && !body->isKinematic()) body->addForce(pull * alignmentForce, engine::ForceMode::Impulse);
+  if (body && !body->isKinematic()) body->addForce(pull * (alignmentForce * dt * kTunedFrameRate), engine::ForceMode::Impulse);
 }
 
 }  // namespace game

@@ -32,11 +32,16 @@ bool Holds(const engine::Json& frame, const std::string& item) {
   return false;
 }
 
-TEST(SandboxScript, CarriesTheCrateDropsItCollectsTheCoinsAndWins) {
+// At the default 60 Hz and at 120 Hz (the puppet walks, and carries, at the same speed).
+class SandboxScript : public testing::TestWithParam<const char*> {};
+
+TEST_P(SandboxScript, CarriesTheCrateDropsItCollectsTheCoinsAndWins) {
   testing_support::TempDir data{"marionette-sandbox"};
+  const std::string timing = GetParam();
+  const int framesPerSecond = timing.empty() ? 60 : 120;
   const std::filesystem::path trace = data.path() / "trace.jsonl";
   const std::filesystem::path log = data.path() / "log.txt";
-  const std::string command = std::string(MARIONETTE_BINARY) + " --headless --level Sandbox --seconds 58 --data-dir " +
+  const std::string command = std::string(MARIONETTE_BINARY) + " --headless --level Sandbox --seconds 58 " + timing + " --data-dir " +
                               (data.path() / "data").string() + " --script " + MARIONETTE_SOURCE_DIR +
                               "/content/Scripts/sandbox-carry.json --trace " + trace.string() + " --log " +
                               log.string() + " >/dev/null 2>&1";
@@ -53,7 +58,7 @@ TEST(SandboxScript, CarriesTheCrateDropsItCollectsTheCoinsAndWins) {
       last = static_cast<int>(i);
       const engine::Json& arms = frames[i]["player"]["arms"];
       const char* hand = frames[i]["player"]["carrying"]["left"].is_string() ? "left" : "right";
-      if (i > static_cast<size_t>(first) + 60) {  // a second after taking it
+      if (i > static_cast<size_t>(first + framesPerSecond)) {  // a second after taking it
         bestReach = std::max(bestReach, arms[hand]["reach"].get<float>());
         weight = arms[hand]["weight"].get<float>();
       }
@@ -97,5 +102,7 @@ TEST(SandboxScript, CarriesTheCrateDropsItCollectsTheCoinsAndWins) {
     ++picked;
   EXPECT_EQ(static_cast<float>(picked) * 5, money.back()) << "each coin picked once";
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, SandboxScript, testing::Values("", "--frame-time 0.0083333 --seed 3"));
 
 }  // namespace

@@ -31,13 +31,7 @@ struct Timing {
   uint64_t seed;
 };
 
-std::string Stage(GameHarness& game) {
-  game::LevelBinder* binder = game.world().findFirst<game::LevelBinder>();
-  if (!binder || !binder->referenceBinderGraph) return "";
-  auto* steps = dynamic_cast<game::ActorAction*>(binder->referenceBinderGraph->node("steps"));
-  game::ActorAction* run = steps ? steps->ActionRuntimeInstance() : nullptr;
-  return run && run->CurrentAction() ? run->CurrentAction()->name() : "";
-}
+using level_run::CurrentStep;
 
 class FallingRun : public ::testing::TestWithParam<Timing> {};
 
@@ -55,7 +49,7 @@ TEST_P(FallingRun, TheScriptFindsTheLeverFallsTwiceWinsAndMovesOn) {
   double againAt = -1;
   {
     GameHarness game(options);
-    ASSERT_TRUE(game.runUntil([&] { return Stage(game) == "ActorFindLever"; }, 6)) << "the level did not start";
+    ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorFindLever"; }, 6)) << "the level did not start";
     game::Leveler* lever = game.world().findFirst<game::Leveler>();
     ASSERT_NE(lever, nullptr);
     EXPECT_FALSE(lever->_levelerOff->activeSelf()) << "the lever starts hidden";
@@ -64,7 +58,7 @@ TEST_P(FallingRun, TheScriptFindsTheLeverFallsTwiceWinsAndMovesOn) {
     game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
     EXPECT_GT(puppet->GetBodyCenter().y, 0.9f) << "the puppet hangs";
     EXPECT_FALSE(lever->state);
-    ASSERT_TRUE(game.runUntil([&] { return Stage(game) == "ActorFallBackAgain"; }, 6)) << "no drop through the hole";
+    ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorFallBackAgain"; }, 6)) << "no drop through the hole";
     againAt = game.world().time().time();
     EXPECT_TRUE(lever->unlocked);
     game.runSeconds(27 - game.world().time().time());
@@ -137,7 +131,7 @@ class FallingYard : public ::testing::Test {
 };
 
 TEST_F(FallingYard, TheLeverAnswersHalfASecondAfterTheFirstTapAndTheHoleUnhooksLayersEightAndTen) {
-  ASSERT_TRUE(game->runUntil([&] { return Stage(*game) == "ActorFindLever"; }, 8));
+  ASSERT_TRUE(game->runUntil([&] { return CurrentStep(*game) == "ActorFindLever"; }, 8));
   lever = game->world().findFirst<game::Leveler>();
   EXPECT_FALSE(engine::Physics::getIgnoreLayerCollision(8, 10));
   game->runSeconds(2.5);  // the hand's snap to the knot is over: no drag runs
@@ -153,20 +147,20 @@ TEST_F(FallingYard, TheLeverAnswersHalfASecondAfterTheFirstTapAndTheHoleUnhooksL
   EXPECT_TRUE(lever->state) << "the second tap opens the trapdoor";
   EXPECT_TRUE(lever->_gateOpened->activeSelf());
   EXPECT_FALSE(lever->_gateClosed->activeSelf());
-  ASSERT_TRUE(game->runUntil([&] { return Stage(*game) == "ActorMadFalling"; }, 3)) << "no drop through the hole";
+  ASSERT_TRUE(game->runUntil([&] { return CurrentStep(*game) == "ActorMadFalling"; }, 3)) << "no drop through the hole";
   // The quick falls leave the layers alone: the hole's switch is still off.
   EXPECT_TRUE(engine::Physics::getIgnoreLayerCollision(8, 10));
 }
 
-TEST_F(FallingYard, TwoQuickFallsThenAPauseRestartTheCountAndMeetNoObjective) {
-  ASSERT_TRUE(game->runUntil([&] { return Stage(*game) == "ActorFindLever"; }, 8));
+TEST_F(FallingYard, ThreeQuickFallsMeetTheObjectiveAndAPauseRestartsTheCount) {
+  ASSERT_TRUE(game->runUntil([&] { return CurrentStep(*game) == "ActorFindLever"; }, 8));
   lever = game->world().findFirst<game::Leveler>();
   // Through the lever step: reveal, throw, fall.
   game->runSeconds(2.5);
   TapLever();
   game->runSeconds(0.6);
   TapLever();
-  ASSERT_TRUE(game->runUntil([&] { return Stage(*game) == "ActorMadFalling"; }, 3));
+  ASSERT_TRUE(game->runUntil([&] { return CurrentStep(*game) == "ActorMadFalling"; }, 3));
   auto* mad = dynamic_cast<game::ActorMadFalling*>(Node("mad")->ActionRuntimeInstance());
   ASSERT_NE(mad, nullptr);
   int objectives = 0;
@@ -185,15 +179,58 @@ TEST_F(FallingYard, TwoQuickFallsThenAPauseRestartTheCountAndMeetNoObjective) {
   EXPECT_EQ(LogLines("Falls: 1"), 1u);
   ASSERT_TRUE(fall());
   EXPECT_EQ(mad->numberOfFalls, 2);
-  // A pause of more than 4 s restarts the count.
+  EXPECT_EQ(objectives, 0) << "two quick falls are not enough";
+  ASSERT_TRUE(fall());
+  EXPECT_EQ(mad->numberOfFalls, 3);
+  game->runSeconds(2.2);
+  TapLever();  // the grip lets go: the objective is told on every tick from now on
+  game->runSeconds(0.5);
+  EXPECT_GT(objectives, 0) << "three quick falls meet the objective";
+  // A pause of more than 4 s restarts the count, and one fall after it meets nothing.
   game->runSeconds(4.5);
   EXPECT_EQ(mad->numberOfFalls, 0);
   EXPECT_GT(LogLines("Falls RESET: 0"), 0u);
-  ASSERT_TRUE(fall());
-  EXPECT_EQ(mad->numberOfFalls, 1);
+  const int told = objectives;
+  TapLever();  // open: the puppet, put over the hole, drops in
+  ASSERT_TRUE(lever->state);
+  game::PlayersManager::Instance()->mainPlayer.front()->SetBodyCenter({0, 1.2f, 0});
+  ASSERT_TRUE(game->runUntil([&] { return mad->numberOfFalls == 1; }, 2));
   game->runSeconds(0.5);
-  EXPECT_EQ(objectives, 0) << "one fall after the pause meets nothing";
-  EXPECT_EQ(Stage(*game), "ActorMadFalling") << "the quick falls never finish";
+  EXPECT_EQ(objectives, told) << "one fall after the pause meets nothing";
+  EXPECT_EQ(CurrentStep(*game), "ActorMadFalling") << "the quick falls never finish";
+}
+
+}  // namespace
+
+namespace {
+
+// The same room played as the hat level: the puppet dangles from the rope
+// (ActorFindHat) until a hat lands on its head; Space lets go.
+TEST(HatRopeYard, TheDanglingPuppetCatchesTheHatLetsGoOnSpaceAndTheStepNeverFinishes) {
+  GameHarness::Options options;
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
+  options.levelId = "Hat";
+  options.levelScene = "HatRopeYard";
+  GameHarness game(options);
+  ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorFindHat"; }, 8));
+  engine::Ref<engine::SceneObject> hat(game.find("HatRopeYard/Hat"));
+  game.runSeconds(3);
+  game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+  ASSERT_NE(hat->transform().parent(), nullptr);
+  EXPECT_EQ(hat->transform().parent()->object().name(), "HeadSocket") << "the hat landed on the head";
+  const float hanging = puppet->GetBodyCenter().y;
+  EXPECT_GT(hanging, 0.9f) << "the puppet hangs from the knot";
+  EXPECT_TRUE(puppet->IsConnected(game::AttachedHand::Right));
+  engine::inputOf(game.world()).queueKeyDown("Space");
+  game.runFrames(2);
+  engine::inputOf(game.world()).queueKeyUp("Space");
+  game.runSeconds(2);
+  EXPECT_FALSE(puppet->IsConnected(game::AttachedHand::Right)) << "Space breaks the grip";
+  size_t broke = 0;
+  for (const auto& e : game.log().entries()) broke += e.text == "ON JOINT Broke Right, To Knot";
+  EXPECT_EQ(broke, 1u);
+  EXPECT_LT(puppet->GetBodyCenter().y, hanging - 0.3f) << "and the puppet drops onto the trapdoor";
+  EXPECT_EQ(CurrentStep(game), "ActorFindHat") << "the step never finishes";
 }
 
 }  // namespace

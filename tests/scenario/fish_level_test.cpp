@@ -52,7 +52,7 @@ TEST_P(FishRun, TheScriptWalksIntoTheSlapWinsAndMovesOn) {
   }
   EXPECT_EQ(errors, "");
   level_run::ExpectWon(analytics, "Fish");
-  EXPECT_EQ(player["currentLevel"], "Runner");
+  EXPECT_EQ(player["currentLevel"], "Zombie");
 
   const auto trace = level_run::JsonLines(traces.path() / "trace.jsonl");
   EXPECT_EQ(level_run::Quests(trace, 13),

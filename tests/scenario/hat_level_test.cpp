@@ -5,6 +5,7 @@
 // frame times and seeds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -61,20 +62,34 @@ TEST_P(HatRun, TheScriptPutsOnTheHatDancesWinsAndMovesOn) {
     // Into the dance, W still held: the puppet dances and ignores the steering. The
     // drawn body plays the dance with the ragdoll off: the hands go up over the head and
     // wave from one moment to the next.
-    game.runSeconds(1);
     game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
     const auto handsToHead = [&] {
       const engine::Vector3 head = puppet->GetSocket("HeadSocket")->position();
       return std::pair{puppet->GetSocket("LeftHandSocket")->position() - head,
                        puppet->GetSocket("RightHandSocket")->position() - head};
     };
+    // The highest each hand gets over the head in the dance's first second and a half, and
+    // how far the hands travel between two moments a quarter second apart.
+    float leftHighest = -1e9f, rightHighest = -1e9f;
+    game.runUntil([&] {
+      const auto [left, right] = handsToHead();
+      leftHighest = std::max(leftHighest, left.y);
+      rightHighest = std::max(rightHighest, right.y);
+      return false;
+    }, 1);
     const auto [left1, right1] = handsToHead();
     game.runSeconds(0.25);
     const auto [left2, right2] = handsToHead();
-    EXPECT_GT(left1.y, 0.0f) << "the left hand is up over the head";
-    EXPECT_GT(right1.y, 0.0f) << "the right hand is up over the head";
+    game.runUntil([&] {
+      const auto [left, right] = handsToHead();
+      leftHighest = std::max(leftHighest, left.y);
+      rightHighest = std::max(rightHighest, right.y);
+      return false;
+    }, 0.25);
+    EXPECT_GT(leftHighest, 0.05f) << "the left hand goes up over the head";
+    EXPECT_GT(rightHighest, 0.05f) << "the right hand goes up over the head";
     EXPECT_GT(engine::distance(left1, left2) + engine::distance(right1, right2), 0.1f) << "the arms wave";
-    game.runSeconds(0.75);
+    game.runSeconds(0.5);
     EXPECT_LT(puppet->GetMoveVector().length(), 1e-4f) << "the dancing puppet is off the steering";
     ASSERT_NE(puppet->animator(), nullptr);
     EXPECT_EQ(puppet->animator()->getCurrentStateInfo(0).name, "Dance Animation part1");

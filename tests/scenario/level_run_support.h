@@ -1,7 +1,7 @@
 #pragma once
 // Readers shared by the scenario tests that play a level by its shipped win script: the
 // JSON-lines files a run writes (analytics, traces), the interface objects a trace frame
-// shows, the run's level_finish line and the error lines of its log.
+// shows, the run's level_finish line, the error lines of its log and the current step.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/graph/graph.h"
+#include "game/actions/actor_action.h"
+#include "game/composition/level_binder.h"
 #include "harness/game_harness.h"
 
 namespace level_run {
@@ -62,6 +65,15 @@ inline std::vector<std::string> Quests(const std::vector<engine::Json>& trace, d
     if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
   }
   return quests;
+}
+
+// The class name of the step the level graph's sequence (node "steps") runs now.
+inline std::string CurrentStep(testing_support::GameHarness& game) {
+  game::LevelBinder* binder = game.world().findFirst<game::LevelBinder>();
+  if (!binder || !binder->referenceBinderGraph) return "";
+  auto* steps = dynamic_cast<game::ActorAction*>(binder->referenceBinderGraph->node("steps"));
+  game::ActorAction* run = steps ? steps->ActionRuntimeInstance() : nullptr;
+  return run && run->CurrentAction() ? run->CurrentAction()->name() : "";
 }
 
 }  // namespace level_run

@@ -8,13 +8,19 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/core/json.h"
 #include "engine/core/transform.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "game/camera/camera_controller.h"
+#include "game/camera/offscreen_indicator.h"
+#include "game/camera/ofscreen_indicators_control.h"
 #include "game/combat/combat_controller.h"
 #include "game/objects/carriable.h"
+#include "harness/edited_content.h"
 #include "harness/temp_dir.h"
 #include "lightway_level_support.h"
 
@@ -235,5 +241,131 @@ TEST(LightwayLevelTest, OnceTheCountdownHasRunOutOnlyAgainIsLeftAndItRestartsThe
   EXPECT_LT(engine::distance(level.puppet().GetBodyCenter(), {0, 0.9f, 0}), 1.0f);
   EXPECT_FALSE(level.GameMode()->Lost());
 }
+
+TEST(LightwayLevelTest, AFollowerOutOfViewGetsAnIndicatorAtTheScreenEdgeUntilItGoesDown) {
+  LightwayLevel level;
+  ASSERT_TRUE(level.Enter());
+  auto* control = level.game->world().findFirst<game::OfscreenIndicatorsControl>();
+  ASSERT_NE(control, nullptr);
+  ASSERT_EQ(control->indicators.size(), 2u);
+  game::OffscreenIndicator& far = *control->indicators[0];
+  game::OffscreenIndicator& near = *control->indicators[1];
+  ASSERT_EQ(far.playerControl, level.followers()[0]);
+  level.game->runSeconds(0.5);
+  EXPECT_FALSE(far.Shown());
+  EXPECT_FALSE(near.Shown());
+
+  // One follower is put far to the left of the puppet, out of view (it falls there).
+  game::IPlayerControl* follower = level.followers()[0];
+  follower->SetRagdollActive(false);
+  follower->SetBodyCenter({-25, 1.0f, 2});
+  follower->SetRagdollActive(true);
+  level.game->runSeconds(0.3);
+  ASSERT_TRUE(far.Shown());
+  EXPECT_FALSE(near.Shown()) << "the other follower is still in view";
+  // At the screen's left edge on the line toward the puppet.
+  const engine::Rect screen{0, 0, 1280, 720};
+  const engine::Rect at = far.object().getComponent<engine::RectTransform>()->screenRect();
+  const engine::Vector2 centre = at.center();
+  EXPECT_LT(centre.x, 60.0f);
+  EXPECT_LT(centre.x, far.thisPosViewport.x);
+  const float edge = std::min({centre.x - screen.x, screen.width - centre.x, centre.y - screen.y, screen.height - centre.y});
+  EXPECT_LT(edge, 60.0f) << "not at the edge: " << centre.x << ", " << centre.y;
+  // Turned toward the follower: the angle of the line from the puppet's screen point.
+  const engine::Vector3 toward = far.intersectPos - far.thisPosViewport;
+  const float angle = std::atan2(toward.y, toward.x) * 180 / 3.14159265f + (toward.y < 0 ? 360.0f : 0.0f);
+  EXPECT_GT(angle, 90.0f);
+  EXPECT_LT(angle, 270.0f);
+  EXPECT_NEAR(far.transform().localRotation().euler().z, angle, 0.5f);
+  // The distance in whole units.
+  const float distance = engine::distance(follower->GetBodyTransform()->position(), level.puppet().GetBodyTransform()->position());
+  EXPECT_EQ(far.textDistance->text, std::to_string(static_cast<int>(std::floor(distance))));
+  EXPECT_EQ(far.currentRenderer->sprite, far._spriteAlive);
+
+  // Knocked out: the down picture for two seconds, then gone for good.
+  follower->KnockOut(100);
+  level.game->runFrames(1);
+  EXPECT_EQ(far.currentRenderer->sprite, far._spriteDead);
+  level.game->runSeconds(1.4);  // (before the follower's own fall check puts it back on the start)
+  EXPECT_TRUE(far.Shown());
+  EXPECT_FALSE(far.Forgotten());
+  level.game->runSeconds(0.7);
+  EXPECT_FALSE(far.Shown());
+  EXPECT_TRUE(far.Forgotten());
+  follower->GetUp();
+  level.game->runSeconds(1);
+  EXPECT_FALSE(far.Shown());
+
+  // A follower that dies takes its indicator back to the pool.
+  game::IPlayerControl* other = level.followers()[1];
+  other->PlayerDiedEvent.raise(other);
+  level.game->runFrames(1);
+  EXPECT_TRUE(near.Forgotten());
+  EXPECT_FALSE(near.object().activeInHierarchy());
+  EXPECT_EQ(Errors(*level.game), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Bad content fails the level's start once, with one message naming the file, the node
+// or object and the field; the saved data stays whole.
+struct BadContentCase {
+  const char* what;
+  std::function<void(nlohmann::json&)> edit;
+  const char* message;
+};
+
+class LightwayBadContent : public ::testing::TestWithParam<BadContentCase> {};
+
+TEST_P(LightwayBadContent, TheLevelStartFailsOnceNamingWhatIsWrong) {
+  testing_support::EditedContent content("Lightway", GetParam().edit);
+  GameHarness::Options options;
+  options.contentDir = content.path();
+  LightwayLevel level(options);
+  level.game->runSeconds(4);
+  const auto& entries = level.game->log().entries();
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [](const engine::LogEntry& e) { return e.text.find(GetParam().message) != std::string::npos; }),
+            1)
+      << GetParam().message << "\n" << Errors(*level.game);
+  EXPECT_TRUE(std::filesystem::exists(level.game->dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+  for (const engine::Json& line : JsonLines(level.game->dataDir() / "analytics.jsonl")) EXPECT_NE(line["event"], "level_finish");
+}
+
+nlohmann::json& Components(nlohmann::json& scene, const std::string& object) {
+  return testing_support::SceneObjectNamed(scene, object)["components"];
+}
+
+void EraseComponent(nlohmann::json& scene, const std::string& object, const std::string& type) {
+  nlohmann::json& components = Components(scene, object);
+  for (auto it = components.begin(); it != components.end(); ++it)
+    if ((*it)["type"] == type) {
+      components.erase(it);
+      return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LightwayBadContent,
+    ::testing::Values(
+        BadContentCase{"gem not carriable", [](nlohmann::json& scene) { EraseComponent(scene, "Gem", "Carriable"); },
+                       "Graphs/Lightway.json: node 'mode' (ActorLightwayGameMode), field 'gem': the object 'Gem' has no"},
+        BadContentCase{"quiff not set",
+                       [](nlohmann::json& scene) {
+                         nlohmann::json& parameters = Components(scene, "LevelBinder")[0]["_parameters"];
+                         parameters.erase(parameters.begin());
+                       },
+                       "Graphs/Lightway.json: node 'mode' (ActorLightwayGameMode), field '_quiff': no scene object is set"},
+        BadContentCase{"no race control",
+                       [](nlohmann::json& scene) { EraseComponent(scene, "Race", "LightwaySceneControl"); },
+                       "FlowControl: cannot load scene 'Lightway': scene 'Lightway' failed to build:\n"
+                       "  LightwaySceneControl (found in the hierarchy): no LightwaySceneControl in the hierarchy"}),
+    [](const ::testing::TestParamInfo<BadContentCase>& param) {
+      std::string name = param.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The temple played from the menu by its shipped script on an empty data folder: the
 // lever, the torch, the gem on its platform, the shield on its stand, the beam to the
-// final gem, the win and Next. Each run is checked for what the player meets on the way
+// final gem, the egg and the hidden figure, the win and Next. Each run is checked for what the player meets on the way
 // (the fog cleared around the puppet, the torch lost for good once the gem is carried
 // into a trigger, the reflected beam, the signs) and what is written (the level_finish
 // line, the saved player data), at several frame times and seeds.
@@ -10,9 +10,15 @@
 
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/di/container.h"
+#include "engine/di/project_context.h"
 #include "engine/render/mesh.h"
+#include "game/composition/flow_control.h"
 #include "game/composition/players_manager.h"
+#include "game/data/i_game_data_control.h"
+#include "game/data/level_asset.h"
 #include "game/levels/temple/fow_script.h"
 #include "game/objects/carriable.h"
 #include "game/puppet/i_player_control.h"
@@ -91,9 +97,18 @@ TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
     EXPECT_FALSE(torchCarriable->GetCanBeCarried()) << "the dropped torch cannot be taken again";
     EXPECT_TRUE(game.find("Temple/GemPlatform/LaserBeam")->activeSelf());
 
+    // The beam reaches the final gem only from the mirror on its stand: not while the
+    // shield hangs, falls or is carried.
     engine::Ref<engine::SceneObject> shield(game.find("Temple/Shield"));
-    ASSERT_TRUE(game.runUntil([&] { return shield->transform().parent() && shield->transform().parent()->object().name() == "Socket"; }, 25))
-        << "the shield never reached its stand";
+    engine::Ref<engine::SceneObject> finalLaser(game.find("Temple/FinalLaser"));
+    const auto socketed = [&] { return shield->transform().parent() && shield->transform().parent()->object().name() == "Socket"; };
+    bool litEarly = false;
+    ASSERT_TRUE(game.runUntil([&] {
+      if (socketed()) return true;
+      litEarly = litEarly || finalLaser->activeSelf();
+      return false;
+    }, 25)) << "the shield never reached its stand";
+    EXPECT_FALSE(litEarly) << "the final gem was lit before the shield stood in the beam";
     EXPECT_FALSE(torchCarriable->IsCarried());
     game.runSeconds(0.2);
     EXPECT_TRUE(game.find("Temple/ReflectedBeam")->activeSelf()) << "the beam goes on from the mirror";
@@ -101,7 +116,16 @@ TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
     EXPECT_TRUE(game.find("Temple/Signs")->activeSelf());
     EXPECT_FALSE(game.find("Temple/FogPlane")->activeSelf()) << "the fog lifts";
 
-    game.runSeconds(49.5 - game.world().time().time());
+    // The egg, then the hidden figure rises once the puppet walks back past the ruby.
+    engine::Ref<engine::SceneObject> pharaoh(game.find("Temple/Pharaoh"));
+    auto* egg = game.find("Temple/Egg")->getComponent<game::Carriable>();
+    EXPECT_FALSE(pharaoh->activeSelf());
+    ASSERT_TRUE(game.runUntil([&] { return egg->IsCarried(); }, 10)) << "the egg was never taken";
+    game.runFrames(2);
+    EXPECT_TRUE(pharaoh->activeSelf()) << "the figure shows once its step starts";
+    ASSERT_TRUE(game.runUntil([&] { return pharaoh->transform().position().y > -0.01f; }, 15)) << "the figure never rose";
+
+    game.runSeconds(54.5 - game.world().time().time());
     analytics = jsonLines(game.dataDir() / "analytics.jsonl");
     player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
     for (const auto& entry : game.log().entries())
@@ -122,13 +146,14 @@ TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
   std::vector<std::string> quests;
   for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
     const engine::Json& p = frame["player"];
-    if (!p.is_object() || frame["time"].get<double>() > 45) continue;
+    if (!p.is_object() || frame["time"].get<double>() > 49) continue;
     if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
   }
   EXPECT_EQ(quests, (std::vector<std::string>{
                         "Walk right and pull the lever", "The torch shakes loose: pick it up", "Take the green gem",
                         "Set the gem on the platform by the wall", "The shield falls from the end wall: take it",
-                        "Put the shield on its stand in the beam", "The mirror sends the light to the red gem"}));
+                        "Put the shield on its stand in the beam", "The mirror sends the light to the red gem",
+                        "A golden egg lies in the gallery: take it", "Walk back past the ruby: someone wakes"}));
 }
 
 // A step whose scene reference is missing or of the wrong kind fails the level's start
@@ -166,6 +191,41 @@ TEST(TempleContent, AWrongOrMissingStepReferenceFailsTheStartNamingNodeAndField)
     EXPECT_TRUE(game.log().contains(std::string("CompositionRoot: the level cannot start: ") + c.error));
     EXPECT_FALSE(game.log().contains("StagesCount")) << "no step runs";
   }
+}
+
+// A graph node whose class the level's group does not bind fails the start the same way,
+// once: the spawner is not left to start again each frame (spawning a second puppet, whose
+// behaviour graph would replace the one the first puppet's actor runs on). As a window
+// does, the player then leaves for the menu and plays another level.
+TEST(TempleContent, ANodeTheGroupDoesNotBindFailsTheStartOnceAndTheGameGoesOn) {
+  TempDir content("marionette-content");
+  std::filesystem::copy(testing_support::shippedContent(), content.path(), std::filesystem::copy_options::recursive);
+  engine::Json graph = engine::Json::parse(content.read("Graphs/Temple.json"));
+  for (engine::Json& node : graph["nodes"])
+    if (node["id"] == "finish") node["type"] = "ActorFall";  // a tutorial step
+  content.write("Graphs/Temple.json", graph.dump(1));
+  GameHarness::Options options;
+  options.contentDir = content.path();
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
+  options.levelId = "Temple";
+  GameHarness game(options);
+  game.runSeconds(4);
+  EXPECT_EQ(game.log().count("CompositionRoot: the level cannot start: Graphs/Temple.json: node 'finish' (ActorFall): "
+                             "no factory for ActorFall"),
+            1u);
+  EXPECT_FALSE(game.log().contains("Exception in PlayerSpawn"));
+  ASSERT_NE(game::PlayersManager::Instance(), nullptr);
+  EXPECT_EQ(game::PlayersManager::Instance()->mainPlayer.size(), 1u);
+
+  auto& data = engine::ProjectContext::of(game.world())->resolve<game::IGameDataControl>();
+  auto& flow = engine::ProjectContext::of(game.world())->resolve<game::FlowControl>();
+  flow.RunGameOverProcess();
+  ASSERT_TRUE(game.runUntil([&] { return game.loadedScenes() == std::vector<std::string>{"MainMenu"} && !flow.gameRunProcess; }, 10));
+  data.SetCurrentLevelAsset(data.GetLevelAssetsData().front());
+  flow.RunGameStartProcess();
+  ASSERT_TRUE(game.runUntil([&] { return game.log().contains("StagesCount"); }, 10)) << "the first level runs its quest line";
+  game.runSeconds(1);
+  EXPECT_EQ(game.world().activeScene()->name(), "Level1");
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, TempleRun,

@@ -24,6 +24,18 @@ TEST(ActionGroups, TheLevelIdChoosesTheGroupAndAnUnknownIdIsNamed) {
   game::BindActionGroup(temple, "Temple");
   EXPECT_EQ(temple.tryFactoryFor("ActorFall"), nullptr);  // a tutorial step is not a temple step
   EXPECT_NE(temple.tryFactoryFor("ActionSequencer"), nullptr);
+  EXPECT_EQ(temple.tryFactoryFor("NoirActorCrimeScene"), nullptr);  // nor a noir step
+
+  // The noir group registers its nine steps; the showcase group has them too.
+  for (const char* group : {"Noir", "Bind"}) {
+    engine::Container c(world, nullptr, nullptr);
+    game::GeneralBinds(c);
+    game::BindActionGroup(c, group);
+    for (const char* step : {"NoirActorCrimeGhost", "NoirActorCrimeScene", "NoirActorFinal", "NoirActorFirstEvidence",
+                             "NoirActorGameMode", "NoirActorPolice", "NoirActorSecondEvidence", "NoirActorKillerSign",
+                             "NoirActorFrameAndSafe"})
+      EXPECT_NE(c.tryFactoryFor(step), nullptr) << group << ": " << step;
+  }
 
   engine::Container unknown(world, nullptr, nullptr);
   try {

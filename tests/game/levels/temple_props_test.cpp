@@ -1,5 +1,6 @@
 // The temple's props on small scenes with real physics: the light beam and its bounce
-// along the hit normal, the torch's flicker, and a prop shaken loose.
+// along the hit normal, the torch's flicker, a prop shaken loose, and the gem's and the
+// shield's sockets, touched by a stand-in character that carries what a test gives it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,10 +14,15 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "../puppet/behaviour_test_hub.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/tween/tween_helpers.h"
 #include "game/composition/game_types.h"
 #include "game/levels/temple/light_beam.h"
 #include "game/levels/temple/temple_beam.h"
 #include "game/levels/temple/temple_final_gem.h"
+#include "game/levels/temple/temple_gem_platform.h"
+#include "game/levels/temple/temple_shield_platform.h"
 #include "game/levels/temple/temple_torchlight.h"
 #include "game/levels/temple/torchlight_noise.h"
 #include "game/objects/carriable.h"
@@ -196,6 +202,150 @@ TEST_F(TemplePropsTest, ATorchCannotBeTakenUntilItsShakeEndsAndThenFalls) {
 
   prop.EnableCarry(false);
   EXPECT_FALSE(carriable.GetCanBeCarried());
+}
+
+// A character that carries whatever the test hands it, with a small body that can enter
+// trigger volumes.
+class CarryingHub : public test::BehaviourTestHub {
+ public:
+  ICarriable* IsCarrying(std::string_view name) const override {
+    for (ICarriable* item : items)
+      if (item->GetGameObject().name() == name) return item;
+    return nullptr;
+  }
+  ICarriable* IsCarrying(UpperBodySide) const override { return items.empty() ? nullptr : items.front(); }
+  void DropItem(UpperBodySide) override { items.clear(); }
+  std::vector<ICarriable*> items;
+};
+
+class TempleSocketsTest : public TemplePropsTest {
+ protected:
+  TempleSocketsTest() {
+    engine::SceneObject& o = world.createObject("Puppet");
+    o.transform().setPosition({0, 0, -5});
+    auto& body = o.addComponent<engine::Rigidbody>();
+    body.setIsKinematic(true);
+    o.addComponent<engine::BoxCollider>().setSize({0.4f, 1.6f, 0.4f});
+    hub = &o.addComponent<CarryingHub>();
+  }
+  // A carried item of that name: a kinematic body, its trigger and a Carriable.
+  Carriable& Item(const std::string& name) {
+    engine::SceneObject& o = world.createObject(name);
+    o.transform().setPosition({0, 1, -5});
+    o.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    auto& trigger = o.addComponent<engine::SphereCollider>();
+    trigger.setIsTrigger(true);
+    auto& carriable = o.addComponent<Carriable>();
+    carriable._trigger = &trigger;
+    return carriable;
+  }
+  void Carry(Carriable& item) {
+    item._playerControl = hub;
+    hub->items.push_back(&item);
+  }
+  // Walks the character into the trigger at the origin (or out of it).
+  void Enter(bool in = true) {
+    hub->transform().setPosition({0, 0, in ? 0.0f : -5.0f});
+    for (int i = 0; i < 3; ++i) world.runFrame(0.01f);
+  }
+  engine::SceneObject& Socketed(engine::Component& platform, const std::string& name) {
+    engine::SceneObject& socket = world.createObject(name + "Socket", &platform.object());
+    socket.transform().setLocalPosition({0, 1, 0});
+    return socket;
+  }
+  CarryingHub* hub = nullptr;
+};
+
+TEST_F(TempleSocketsTest, TheGemPlatformTakesTheGemOnlyOnceLiftedAndOnlyTheGem) {
+  engine::SceneObject& o = world.createObject("GemPlatform");
+  o.setActive(false);  // created once its fields are set, as a loaded scene does
+  o.addComponent<engine::Rigidbody>().setIsKinematic(true);
+  auto& trigger = o.addComponent<engine::BoxCollider>();
+  trigger.setIsTrigger(true);
+  trigger.setSize({2, 2, 2});
+  engine::SceneObject& shieldBeam = world.createObject("ShieldBeam");
+  engine::SceneObject& laserBeam = world.createObject("LaserBeam");
+  shieldBeam.setActive(false);
+  laserBeam.setActive(false);
+  auto& platform = o.addComponent<TempleGemPlatform>();
+  platform.initialPosition = {0, -1, 0};
+  platform.liftPosition = {0, 0.5f, 0};
+  platform._shieldBeam = &shieldBeam;
+  platform._laserBeam = &laserBeam;
+  engine::SceneObject& socket = Socketed(platform, "Gem");
+  platform._socket = &socket;
+  int installed = 0, lifted = 0;
+  platform.OnSocketInstalled.subscribe(this, [&installed] { ++installed; });
+  platform.OnLifted.subscribe(this, [&lifted] { ++lifted; });
+  o.setActive(true);
+  world.runFrame(0.01f);
+  EXPECT_FLOAT_EQ(o.transform().position().y, -1) << "it starts at its initial position";
+
+  Carriable& gem = Item("Gem");
+  Carry(gem);
+  platform.LiftUp();
+  Enter();  // still rising
+  EXPECT_EQ(installed, 0) << "a gem brought before the lift has ended is not taken";
+  EXPECT_FALSE(platform.lifted);
+  Enter(false);
+  for (int i = 0; i < 150; ++i) world.runFrame(0.01f);
+  EXPECT_TRUE(platform.lifted);
+  EXPECT_EQ(lifted, 1);
+  EXPECT_FLOAT_EQ(o.transform().position().y, 0.5f);
+
+  Carriable& stone = Item("Stone");
+  hub->items = {&stone};
+  Enter();
+  EXPECT_EQ(installed, 0) << "only the item named Gem";
+  Enter(false);
+
+  hub->items = {&gem};
+  Enter();
+  EXPECT_EQ(installed, 1);
+  EXPECT_EQ(gem.transform().parent(), &socket.transform());
+  EXPECT_LT(engine::distance(gem.transform().position(), socket.transform().position()), 1e-4f);
+  EXPECT_FALSE(gem.IsCarried());
+  EXPECT_FALSE(gem.enabled());
+  EXPECT_FALSE(gem._trigger->enabled());
+  EXPECT_TRUE(shieldBeam.activeSelf());
+  EXPECT_TRUE(laserBeam.activeSelf());
+}
+
+TEST_F(TempleSocketsTest, TheShieldStandHoldsTheShieldStillAndTurnsItselfDynamic) {
+  engine::SceneObject& o = world.createObject("ShieldPlatform");
+  auto& body = o.addComponent<engine::Rigidbody>();
+  body.setConstraints(engine::kFreezeAll);
+  auto& trigger = o.addComponent<engine::BoxCollider>();
+  trigger.setIsTrigger(true);
+  trigger.setSize({2, 2, 2});
+  auto& stand = o.addComponent<TempleShieldPlatform>();
+  engine::SceneObject& socket = Socketed(stand, "Shield");
+  stand._socket = &socket;
+  int installed = 0;
+  stand.OnSocketInstalled.subscribe(this, [&installed] { ++installed; });
+  world.runFrame(0.01f);
+  EXPECT_TRUE(body.isKinematic()) << "kinematic until the shield is in place";
+
+  Carriable& gem = Item("Gem");
+  Carry(gem);
+  Enter();
+  EXPECT_EQ(installed, 0) << "only the item named Shield";
+  Enter(false);
+
+  Carriable& shield = Item("Shield");
+  auto& solid = shield.object().addComponent<engine::MeshCollider>();
+  solid.setConvex(true);
+  solid.setMesh({{-0.3f, -0.3f, 0}, {0.3f, -0.3f, 0}, {0, 0.3f, 0.05f}, {0, 0, -0.05f}}, {});
+  shield.object().getComponent<engine::Rigidbody>()->setIsKinematic(false);
+  hub->items = {&shield};
+  Enter();
+  EXPECT_EQ(installed, 1);
+  EXPECT_EQ(shield.transform().parent(), &socket.transform());
+  EXPECT_TRUE(shield.object().getComponent<engine::Rigidbody>()->isKinematic());
+  EXPECT_FALSE(solid.enabled());
+  EXPECT_FALSE(shield._trigger->enabled());
+  EXPECT_FALSE(shield.enabled());
+  EXPECT_FALSE(body.isKinematic());
 }
 
 }  // namespace

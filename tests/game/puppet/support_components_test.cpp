@@ -164,6 +164,30 @@ TEST_F(SupportComponents, AlignmentPullsOverTheFeetAfterAPauseAndRestartsItsRamp
   EXPECT_EQ(body->velocity(), Vector3{}) << "the ramp starts again from zero";
 }
 
+// The pull is tuned per 60 Hz frame: at any frame rate a second of it gives the torso the
+// same speed, and a frozen clock pulls nothing (no impulse is banked while paused).
+TEST_F(SupportComponents, AlignmentGivesTheSamePullPerSecondAtEveryFrameRate) {
+  auto speedAfter = [&](const char* name, float x, float frameTime, float timeScale) {
+    engine::SceneObject& torso = Part(name, {x, 5, 0});
+    engine::SceneObject& foot = world.createObject(std::string(name) + "Foot");
+    foot.transform().setPosition({x, 0, 2});
+    auto& align = torso.addComponent<game::MaintainVerticalAlignment>();
+    align.relativeTo = {&foot.transform()};
+    align.alignmentForce = 0.001f;  // weak: the torso barely moves, so the pull stays the same
+    world.time().setTimeScale(timeScale);
+    const int frames = static_cast<int>(std::lround(3.0f / frameTime));
+    for (int i = 0; i < frames; ++i) world.runFrame(frameTime);
+    world.time().setTimeScale(1);
+    return torso.getComponent<engine::Rigidbody>()->velocity().z;
+  };
+  const float at60 = speedAfter("At60", 0, 1.0f / 60, 1);
+  EXPECT_GT(at60, 0.01f);
+  float x = 0;
+  for (float frameTime : {1.0f / 30, 1.0f / 120, 1.0f / 200})
+    EXPECT_NEAR(speedAfter("Other", x += 10, frameTime, 1), at60, 0.05f * at60) << "frame time " << frameTime;
+  EXPECT_EQ(speedAfter("Frozen", -10, 1.0f / 60, 0), 0) << "nothing while time is frozen";
+}
+
 TEST_F(SupportComponents, NearestHighFiveArmWithinRange) {
   auto arm = [&](const char* name, Vector3 p) -> game::HighFiveArm& {
     engine::SceneObject& o = world.createObject(name);
