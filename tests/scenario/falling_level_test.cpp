@@ -14,7 +14,9 @@
 #include "game/composition/level_binder.h"
 #include "game/composition/players_manager.h"
 #include "engine/graph/graph.h"
+#include "game/levels/falling/actor_find_lever.h"
 #include "game/levels/falling/actor_mad_falling.h"
+#include "game/levels/puppet_part.h"
 #include "game/levels/falling/leveler.h"
 #include "game/puppet/i_player_control.h"
 #include "harness/game_harness.h"
@@ -150,6 +152,35 @@ TEST_F(FallingYard, TheLeverAnswersHalfASecondAfterTheFirstTapAndTheHoleUnhooksL
   ASSERT_TRUE(game->runUntil([&] { return CurrentStep(*game) == "ActorMadFalling"; }, 3)) << "no drop through the hole";
   // The quick falls leave the layers alone: the hole's switch is still off.
   EXPECT_TRUE(engine::Physics::getIgnoreLayerCollision(8, 10));
+}
+
+TEST_F(FallingYard, AThrowWhileADragRunsOpensTheGateButKeepsTheGripTheNextThrowLetsGo) {
+  ASSERT_TRUE(game->runUntil([&] { return CurrentStep(*game) == "ActorFindLever"; }, 8));
+  lever = game->world().findFirst<game::Leveler>();
+  game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+  auto* find = dynamic_cast<game::ActorFindLever*>(Node("find")->ActionRuntimeInstance());
+  ASSERT_NE(find, nullptr);
+  game->runSeconds(0.5);
+  TapLever();  // reveal
+  game->runSeconds(0.6);
+  // The actor's drag control pulls the puppet's chest: a drag runs.
+  find->_dragControl->StartDrag(*game::PuppetPart(*puppet, "Spine2"));
+  game->runFrames(1);
+  ASSERT_NE(find->_dragControl->dragMode, game::DragMode::None);
+  TapLever();
+  ASSERT_TRUE(lever->state) << "the gate opens";
+  game->runSeconds(1);
+  EXPECT_TRUE(puppet->IsConnected(game::AttachedHand::Right)) << "but the grip holds";
+  EXPECT_EQ(CurrentStep(*game), "ActorFindLever");
+  find->_dragControl->EndDrag();
+  game->runFrames(3);
+  ASSERT_EQ(find->_dragControl->dragMode, game::DragMode::None);
+  TapLever();  // no drag now: shut, and the grip lets go onto the shut gate
+  ASSERT_FALSE(lever->state);
+  game->runSeconds(1.5);
+  EXPECT_FALSE(puppet->IsConnected(game::AttachedHand::Right));
+  EXPECT_GT(puppet->GetBodyCenter().y, 0.0f) << "on the shut trapdoor, not in the hole";
+  EXPECT_EQ(CurrentStep(*game), "ActorFindLever");
 }
 
 TEST_F(FallingYard, ThreeQuickFallsMeetTheObjectiveAndAPauseRestartsTheCount) {
