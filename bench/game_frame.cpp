@@ -202,9 +202,13 @@ class Level {
   }
 
   static constexpr float kStep = 0.01f;  // the shipped fixed step
-  // Not inlined, so that a profiler can collect the measured frames alone:
+  // Not inlined, and not ending in a jump to the frame (the barrier after it), so that a
+  // profiler can collect the measured frames alone:
   //   valgrind --tool=callgrind --toggle-collect='*Level::Frame*' ./bench_game_frame ...
-  [[gnu::noinline]] void Frame() { game_.Frame(); }
+  [[gnu::noinline]] void Frame() {
+    game_.Frame();
+    benchmark::ClobberMemory();
+  }
   btDiscreteDynamicsWorld& Bullet() { return game_.World().system<engine::PhysicsWorld>()->bullet().world; }
 
  private:

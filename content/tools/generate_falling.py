@@ -148,6 +148,24 @@ def scene(graph_path="Graphs/Falling.json"):
     return {"objects": objects}
 
 
+def hat_graph():
+    """The hat yard's quest line: dangle from the rope until a hat drops onto the head
+    (ActorFindHat never finishes)."""
+    return sequence_graph([("findhat", "ActorFindHat", {}, {"rope": "Rope", "cameraTarget": "CameraTarget"}, [])],
+                          ["Rope", "Lever", "SpawnPoint", "CameraTarget"], camera=((0, 0, 0), 9, (0, 0.5, 0)),
+                          respawn=False)
+
+
+def hat_yard():
+    """The room with a hat (a trigger) where the hanging puppet's head comes to rest."""
+    room = scene("Graphs/Tests/HatRopeYard.json")
+    room["objects"].append({"name": "Hat", "position": [0.1, 1.95, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [0.5, 0.3, 0.5]}], "children": [
+        block("Brim", [0, 0.02, 0], [0.5, 0.03, 0.5], "#1E1E24", mesh="cylinder", collider=False),
+        block("Crown", [0, 0.17, 0], [0.3, 0.3, 0.3], "#1E1E24", mesh="cylinder", collider=False)]})
+    return room
+
+
 def graph(mad=False):
     """The quest line; with `mad`, the test yard's: the lever step, then the three quick
     falls (which never finish)."""
@@ -177,3 +195,7 @@ if __name__ == "__main__":
     # The test yard of the quick falls (tests/scenario/falling_level_test.cpp).
     write("Scenes/FallingYard.json", scene("Graphs/Tests/FallingYard.json"))
     write("Graphs/Tests/FallingYard.json", graph(mad=True))
+    # The hat yard: the same room, the puppet dangling until a hat lands on its head
+    # (played as the hat level; tests/scenario/falling_level_test.cpp).
+    write("Scenes/HatRopeYard.json", hat_yard())
+    write("Graphs/Tests/HatRopeYard.json", hat_graph())

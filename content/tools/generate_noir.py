@@ -289,26 +289,33 @@ def scene():
     return {"objects": objects}
 
 
-PARAMETERS = [("Hat", "DetectiveHat"), ("Ghost", "Ghost"), ("Mugshot", "MugshotCanvas"), ("Shelf", "Shelf"),
+PARAMETERS = [("Hat", "DetectiveHat"), ("Outline", "ChalkOutline"), ("Ghost", "Ghost"), ("Mugshot", "MugshotCanvas"), ("Shelf", "Shelf"),
               ("Door", "Gate"), ("KillerSign", "KillerSign"), ("UFLamp", "UFLamp"), ("PictureFrame", "FrameMount/PictureFrame"),
               ("Safe", "SafeMount/SafeDoor"), ("Photo", "Photo"), ("StickyTape", "StickyTape")]
+
+
+def hint(step, parameter):
+    """The HINT button's target while `step` waits: the targeting arrow points at it."""
+    return [(step + "_hint", "ActorHintableNode", None, {"_hintableObject": parameter})]
 
 
 def graph():
     steps = [
         ("crime", "NoirActorCrimeScene",
-         dict(quest("Walk all over the chalk outline"), _renderTexture="RenderTextures/ChalkRT.json"), {}, []),
+         dict(quest("Walk all over the chalk outline"), _renderTexture="RenderTextures/ChalkRT.json"), {},
+         hint("crime", "Outline")),
         ("ghost", "NoirActorCrimeGhost", None, {"Ghost": "Ghost"}, []),
         ("first", "NoirActorFirstEvidence", quest("The gate is open: pick up the first clue"),
-         {"_mugshot": "Mugshot", "_shelf": "Shelf", "_door": "Door"}, []),
+         {"_mugshot": "Mugshot", "_shelf": "Shelf", "_door": "Door"}, hint("first", "Door")),
         ("second", "NoirActorSecondEvidence", quest("The shelf fell: pick up the second clue"),
-         {"_mugshot": "Mugshot"}, []),
+         {"_mugshot": "Mugshot"}, hint("second", "Shelf")),
         ("sign", "NoirActorKillerSign", quest("Find the killer's sign with the lamp"),
-         {"KillerSign": "KillerSign", "UFLamp": "UFLamp"}, []),
+         {"KillerSign": "KillerSign", "UFLamp": "UFLamp"}, hint("sign", "KillerSign")),
         ("final", "NoirActorFinal", quest("Pick up the sticky tape"),
-         {"_mugshot": "Mugshot", "_pictureFrame": "PictureFrame", "_photo": "Photo", "_stickyTape": "StickyTape"}, []),
+         {"_mugshot": "Mugshot", "_pictureFrame": "PictureFrame", "_photo": "Photo", "_stickyTape": "StickyTape"},
+         hint("final", "StickyTape")),
         ("safe", "NoirActorFrameAndSafe", quest("Put the photo into the picture frame"),
-         {"_pictureFrame": "PictureFrame", "_safe": "Safe"}, []),
+         {"_pictureFrame": "PictureFrame", "_safe": "Safe"}, hint("safe", "PictureFrame")),
         ("finish", "ActorFinishLevel", None, {}, []),
     ]
     extra_nodes = [

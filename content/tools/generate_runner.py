@@ -26,11 +26,7 @@ floor top at y = 0, walled on both sides and at both ends, so nothing falls off:
 The puppet runs about 1 to 1.7 units per second (its walk depends on the frame time),
 so the features are long enough for a swipe made at a fixed time to fit them all.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_hat import block, ref, write  # noqa: E402
+from scene_kit import block, level_binder, level_header, player_spawn, quest, ref, sequence_graph, trigger, write
 
 ASPHALT = "#4A4E57"
 LINE = "#F4F1DE"
@@ -51,14 +47,6 @@ COIN_ZS = [round(15.4 + 0.6 * i, 2) for i in range(12)]
 LETTER_ZS = [28, 29.5, 31, 32.5, 34]
 TRAIN_Z0, TRAIN_Z1 = 55, 63
 CAR_START = [0, 0.8, 5]
-
-
-def trigger(name, center, size, tag=None, extra=None):
-    o = {"name": name, "position": list(center),
-         "components": [{"type": "BoxCollider", "isTrigger": True, "size": list(size)}] + (extra or [])}
-    if tag:
-        o["tag"] = tag
-    return o
 
 
 def pickup(name, z, lane, attribute, color):
@@ -82,14 +70,8 @@ def train(name, lane, color, last=False):
 
 
 def scene():
-    objects = [
-        {"name": "LevelContext", "components": [{"type": "SceneParent", "parentScene": "CombatScene"},
-                                                {"type": "SceneMonoInstaller"}]},
-        {"name": "Composition", "components": [{"type": "CompositionRoot", "_baseGraph": "Graphs/MainCharacter.json"}]},
-        # A bright summer afternoon over the rails.
-        {"name": "Environment", "components": [{"type": "AmbientLight", "skyColor": "#BDE0FE", "groundColor": "#6C757D",
-                                                "intensity": 0.6, "background": "#8ECAE6", "fog": 120}]},
-        {"name": "GameMode", "components": [{"type": "GameModeControl"}]},
+    # A bright summer afternoon over the rails.
+    objects = level_header("#BDE0FE", "#6C757D", 0.6, "#8ECAE6", 120) + [
         block("Track", [0, -0.5, (Z0 + Z1) / 2], [2 * HALF_WIDTH, 1, Z1 - Z0], ASPHALT, "Ground",
               texture="Textures/Surfaces/Tiles.png", tscale=6),
         block("RailLeft", [-HALF_WIDTH - 0.2, 0.75, (Z0 + Z1) / 2], [0.4, 1.5, Z1 - Z0], RAIL),
@@ -110,73 +92,48 @@ def scene():
                                    {"type": "MeshRenderer", "mesh": "box", "color": CAR},
                                    {"type": "Rigidbody", "mass": 400, "useGravity": False, "constraints": 126 - 8},
                                    {"type": "CollisionDamager", "dealsDamage": 10, "minimumSpeed": 3}]})
-    objects.append(trigger("CarTrigger", [0, 1, 30], [2.4, 2, 1],
-                           extra=[{"type": "CarAccident", "car": ref("Car"), "startPos": list(CAR_START)}]))
+    objects.append(trigger("CarTrigger", [0, 1, 30], [2.4, 2, 1], center=(0, 0, 0),
+                           components=[{"type": "CarAccident", "car": ref("Car"), "startPos": list(CAR_START)}]))
     objects += [
         train("TrainLeft", 0, TRAIN),
         train("TrainRight", 2, TRAIN),
         train("LastTrain", 1, LAST_TRAIN, last=True),
-        trigger("TrainTrigger", [0, 1, 52], [2.6, 2, 1]),
+        trigger("TrainTrigger", [0, 1, 52], [2.6, 2, 1], center=(0, 0, 0)),
         # The barrier before the trains: the puppet goes back to the start unless the
         # train step has taken it away.
-        trigger("Walls", [0, 1, 54], [2 * HALF_WIDTH, 2, 1]),
+        trigger("Walls", [0, 1, 54], [2 * HALF_WIDTH, 2, 1], center=(0, 0, 0)),
         {"name": "Arrow", "active": False, "position": [0, 3.2, 51],
          "children": [block("Shaft", [0, 0, 0], [0.3, 0.3, 1.6], ARROW, collider=False),
                       block("Head", [0, 0, 1.0], [0.8, 0.3, 0.5], ARROW, collider=False)]},
-        trigger("FinishTrigger", [0, 1, 66], [2 * HALF_WIDTH, 2, 1]),
+        trigger("FinishTrigger", [0, 1, 66], [2 * HALF_WIDTH, 2, 1], center=(0, 0, 0)),
         block("FinishLine", [0, 0.01, 66], [2 * HALF_WIDTH, 0.02, 0.6], FINISH, collider=False),
         {"name": "RespawnPoint", "position": [0, 1.0, START_Z]},
-        {"name": "PlayerSpawn", "position": [0, 0.05, START_Z],
-         "components": [{"type": "PlayerSpawnActor", "_characterContainer": ref("PuppetCharacter", "CharacterContainer")}]},
-        {"name": "PuppetCharacter", "template": "Characters/Puppet/Puppet.json"},
-        {"name": "LevelBinder", "components": [{"type": "LevelBinder", "levelGraphObject": "Graphs/Runner.json",
-                                                "_parameters": [{"Name": n, "Object": ref(o)} for n, o in PARAMETERS]}]},
-    ]
+    ] + player_spawn((0, 0.05, START_Z)) + [level_binder("Graphs/Runner.json", PARAMETERS)]
     return {"objects": objects}
 
 
-PARAMETERS = [("Spawn", "RespawnPoint"), ("LastTrain", "LastTrain"), ("Arrow", "Arrow"), ("Walls", "Walls"),
-              ("TrainTrigger", "TrainTrigger"), ("FinishTrigger", "FinishTrigger")]
+# The barrier is the quest line's safety net: "FallTrigger" is the barrier's volume.
+PARAMETERS = [("Spawn", "RespawnPoint"), ("RespawnPoint", "RespawnPoint"), ("FallTrigger", "Walls"), ("LastTrain", "LastTrain"),
+              ("Arrow", "Arrow"), ("Walls", "Walls"), ("TrainTrigger", "TrainTrigger"),
+              ("FinishTrigger", "FinishTrigger")]
 
 
 def graph():
-    icon = "Textures/UI/QuestIcon.png"
-    nodes = [{"id": n, "type": "ParameterNode", "fields": {"parameter": n}} for n, _ in PARAMETERS]
-    nodes += [
-        {"id": "camera_root", "type": "ActionsStateMachine", "computeOrder": 0},
-        {"id": "camera", "type": "ActorCameraSettings",
-         "fields": {"cameraRotation": [0, 0, 0], "cameraDistance": 10, "trackedObjectOffset": [0, 1, -1.5]}},
-        {"id": "mode_root", "type": "ActionsStateMachine", "computeOrder": 0},
-        {"id": "mode", "type": "ActorSerferGameMode"},
-        {"id": "barrier_root", "type": "ActionsStateMachine", "computeOrder": 0},
-        {"id": "barrier", "type": "ActorFallAndRespawn"},
-        {"id": "quest", "type": "ActionsStateMachine", "computeOrder": 0},
-        {"id": "steps", "type": "ActionSequencer"},
-        {"id": "coins", "type": "ActorSerferPickCoins", "computeOrder": 1,
-         "fields": {"count": 10, "QuestText": "Run through ten coins", "QuestIcon": icon}},
-        {"id": "letters", "type": "ActorSerferPickLetters", "computeOrder": 2,
-         "fields": {"QuestText": "Swipe left and pick up the five letters", "QuestIcon": icon}},
-        {"id": "train", "type": "ActorSerferRunTroughTheTrain", "computeOrder": 3,
-         "fields": {"QuestText": "Run through the dark train to the finish", "QuestIcon": icon}},
-        {"id": "finish", "type": "ActorFinishLevel", "computeOrder": 4},
+    train_inputs = {"_lastTrain": "LastTrain", "_arrow": "Arrow", "_walls": "Walls", "_trainTrigger": "TrainTrigger",
+                    "_finishTrigger": "FinishTrigger"}
+    steps = [
+        ("coins", "ActorSerferPickCoins", dict(count=10, **quest("Run through ten coins")), {}, []),
+        ("letters", "ActorSerferPickLetters", quest("Swipe left and pick up the five letters"), {}, []),
+        ("train", "ActorSerferRunTroughTheTrain", quest("Run through the dark train to the finish"), train_inputs, []),
+        ("finish", "ActorFinishLevel", None, {}, []),
     ]
-    edges = [
-        {"from": "camera_root", "output": "Out 0", "to": "camera", "input": "input"},
-        {"from": "mode_root", "output": "Out 0", "to": "mode", "input": "input"},
-        {"from": "barrier_root", "output": "Out 0", "to": "barrier", "input": "input"},
-        {"from": "quest", "output": "Out 0", "to": "steps", "input": "input"},
-        {"from": "steps", "output": "Out 0", "to": "coins", "input": "input"},
-        {"from": "steps", "output": "Out 1", "to": "letters", "input": "input"},
-        {"from": "steps", "output": "Out 2", "to": "train", "input": "input"},
-        {"from": "steps", "output": "Out 3", "to": "finish", "input": "input"},
-        {"from": "Spawn", "output": "Out", "to": "mode", "input": "_spawnObject"},
-        {"from": "Walls", "output": "Out", "to": "barrier", "input": "FallTriger"},
-        {"from": "Spawn", "output": "Out", "to": "barrier", "input": "RespawnPoint"},
-    ]
-    for field in ("LastTrain", "Arrow", "Walls", "TrainTrigger", "FinishTrigger"):
-        edges.append({"from": field, "output": "Out", "to": "train", "input": "_" + field[0].lower() + field[1:]})
-    return {"class": "LevelGraph", "parameters": [{"name": n, "type": "SceneObject"} for n, _ in PARAMETERS],
-            "nodes": nodes, "edges": edges}
+    # The game mode runs the whole level under a root of its own.
+    mode_nodes = [{"id": "mode_root", "type": "ActionsStateMachine", "computeOrder": 0},
+                  {"id": "mode", "type": "ActorSerferGameMode"}]
+    mode_edges = [{"from": "mode_root", "output": "Out 0", "to": "mode", "input": "input"},
+                  {"from": "Spawn", "output": "Out", "to": "mode", "input": "_spawnObject"}]
+    return sequence_graph(steps, [p for p, _ in PARAMETERS], camera=((0, 0, 0), 10, (0, 1, -1.5)),
+                          extra_nodes=mode_nodes, extra_edges=mode_edges)
 
 
 if __name__ == "__main__":

@@ -231,9 +231,10 @@ def signs():
     marks = [block(f"Mark{i}", [X_GALLERY + 1.5 + 1.6 * i, 1.8, GALLERY_Z[1] - 0.02], [0.6, 0.6, 0.04], SIGN,
                    collider=False, rotation=[0, 0, 45]) for i in range(4)]
     marks.append(block("Door", [X1 - 0.02, 1.1, 1.0], [0.04, 2.0, 1.4], SIGN, collider=False))
-    return {"name": "Signs", "active": False, "children": marks,
-            "components": [{"type": "Light", "lightType": 1, "color": [1, 0.85, 0.5], "intensity": 1.2, "range": 12,
-                            "shadows": False}], "position": [18, 2.4, 1.0]}
+    marks.append({"name": "SignLight", "position": [18, 2.4, 1.0],
+                  "components": [{"type": "Light", "lightType": 1, "color": [1, 0.85, 0.5], "intensity": 1.2,
+                                  "range": 12, "shadows": False}]})
+    return {"name": "Signs", "active": False, "children": marks}
 
 
 def scene():

@@ -28,6 +28,13 @@
 #include "game/levels/noir/noir_actor_killer_sign.h"
 #include "game/levels/noir/noir_actor_police.h"
 #include "game/levels/noir/noir_actor_second_evidence.h"
+#include "game/levels/pinball/actor_collision_percent.h"
+#include "game/levels/pinball/actor_ring.h"
+#include "game/levels/pinball/actor_stay_place.h"
+#include "game/levels/pinball/actor_symbols_pin.h"
+#include "game/levels/pinball/camera_actor_pinball.h"
+#include "game/levels/pinball/invisible_pin.h"
+#include "game/levels/pinball/pinball_actor_spawn.h"
 #include "game/levels/runner/actor_serfer_die_fiew_times.h"
 #include "game/levels/runner/actor_serfer_game_mode.h"
 #include "game/levels/runner/actor_serfer_pick_coins.h"
@@ -315,6 +322,18 @@ void HelpingHandBinds(engine::Container& c) {
   BindActionFactory<ActorHelpingHand>(c);
 }
 
+// The pinball table: the limp ball's steps and the camera that follows it up the table.
+void PinballBinds(engine::Container& c) {
+  ExtraGeneralBinds(c);
+  BindActionFactory<PinballActorSpawn>(c);
+  BindActionFactory<CameraActorPinball>(c);
+  BindActionFactory<ActorRing>(c);
+  BindActionFactory<ActorSymbolsPin>(c);
+  BindActionFactory<InvisiblePin>(c);
+  BindActionFactory<ActorCollisionPercent>(c);
+  BindActionFactory<ActorStayPlace>(c);
+}
+
 }  // namespace
 
 void GeneralBinds(engine::Container& c) {
@@ -354,7 +373,7 @@ const std::vector<ActionGroup>& ActionGroups() {
       {"Falling", FallingBinds}, {"Hat", HatBinds},
       {"Fish", FishBinds},         {"Runner", RunnerBinds},
       {"Zombie", ZombieBinds},
-      {"HelpingHand", HelpingHandBinds},
+      {"HelpingHand", HelpingHandBinds}, {"Pinball", PinballBinds},
   };
   return groups;
 }

@@ -70,6 +70,9 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
 
   registerGameTypes();
   engine::ProjectSettings settings = engine::loadProjectSettings(options_.contentDir);
+  // The collision rules are process-wide and a level may change them for the rest of
+  // its game (the falling level's hole): each game starts from the project's own.
+  engine::Physics::resetSettings();
   engine::Physics::applyProjectSettings(settings.raw);
   engine::WorldSettings ws;
   ws.contentDir = options_.contentDir;

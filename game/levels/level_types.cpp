@@ -32,6 +32,7 @@
 #include "game/levels/noir/noir_types.h"
 #include "game/levels/noir/shine_material_control.h"
 #include "game/levels/actor_run_while_holding.h"
+#include "game/levels/pinball/pinball_types.h"
 #include "game/levels/runner/runner_types.h"
 #include "game/levels/temple/temple_types.h"
 #include "game/levels/tiles/tiles_types.h"
@@ -75,6 +76,7 @@ void registerLevelTypes() {
   registerFallingTypes();
   registerSmallLevelTypes();
   registerRunnerTypes();
+  registerPinballTypes();
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@
 #include "game/composition/level_binder.h"
 #include "game/composition/players_manager.h"
 #include "engine/graph/graph.h"
+#include "game/levels/falling/actor_find_lever.h"
 #include "game/levels/falling/actor_mad_falling.h"
+#include "game/levels/puppet_part.h"
 #include "game/levels/falling/leveler.h"
 #include "game/puppet/i_player_control.h"
 #include "harness/game_harness.h"
@@ -152,7 +154,36 @@ TEST_F(FallingYard, TheLeverAnswersHalfASecondAfterTheFirstTapAndTheHoleUnhooksL
   EXPECT_TRUE(engine::Physics::getIgnoreLayerCollision(8, 10));
 }
 
-TEST_F(FallingYard, TwoQuickFallsThenAPauseRestartTheCountAndMeetNoObjective) {
+TEST_F(FallingYard, AThrowWhileADragRunsOpensTheGateButKeepsTheGripTheNextThrowLetsGo) {
+  ASSERT_TRUE(game->runUntil([&] { return CurrentStep(*game) == "ActorFindLever"; }, 8));
+  lever = game->world().findFirst<game::Leveler>();
+  game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+  auto* find = dynamic_cast<game::ActorFindLever*>(Node("find")->ActionRuntimeInstance());
+  ASSERT_NE(find, nullptr);
+  game->runSeconds(0.5);
+  TapLever();  // reveal
+  game->runSeconds(0.6);
+  // The actor's drag control pulls the puppet's chest: a drag runs.
+  find->_dragControl->StartDrag(*game::PuppetPart(*puppet, "Spine2"));
+  game->runFrames(1);
+  ASSERT_NE(find->_dragControl->dragMode, game::DragMode::None);
+  TapLever();
+  ASSERT_TRUE(lever->state) << "the gate opens";
+  game->runSeconds(1);
+  EXPECT_TRUE(puppet->IsConnected(game::AttachedHand::Right)) << "but the grip holds";
+  EXPECT_EQ(CurrentStep(*game), "ActorFindLever");
+  find->_dragControl->EndDrag();
+  game->runFrames(3);
+  ASSERT_EQ(find->_dragControl->dragMode, game::DragMode::None);
+  TapLever();  // no drag now: shut, and the grip lets go onto the shut gate
+  ASSERT_FALSE(lever->state);
+  game->runSeconds(1.5);
+  EXPECT_FALSE(puppet->IsConnected(game::AttachedHand::Right));
+  EXPECT_GT(puppet->GetBodyCenter().y, 0.0f) << "on the shut trapdoor, not in the hole";
+  EXPECT_EQ(CurrentStep(*game), "ActorFindLever");
+}
+
+TEST_F(FallingYard, ThreeQuickFallsMeetTheObjectiveAndAPauseRestartsTheCount) {
   ASSERT_TRUE(game->runUntil([&] { return CurrentStep(*game) == "ActorFindLever"; }, 8));
   lever = game->world().findFirst<game::Leveler>();
   // Through the lever step: reveal, throw, fall.
@@ -179,15 +210,58 @@ TEST_F(FallingYard, TwoQuickFallsThenAPauseRestartTheCountAndMeetNoObjective) {
   EXPECT_EQ(LogLines("Falls: 1"), 1u);
   ASSERT_TRUE(fall());
   EXPECT_EQ(mad->numberOfFalls, 2);
-  // A pause of more than 4 s restarts the count.
+  EXPECT_EQ(objectives, 0) << "two quick falls are not enough";
+  ASSERT_TRUE(fall());
+  EXPECT_EQ(mad->numberOfFalls, 3);
+  game->runSeconds(2.2);
+  TapLever();  // the grip lets go: the objective is told on every tick from now on
+  game->runSeconds(0.5);
+  EXPECT_GT(objectives, 0) << "three quick falls meet the objective";
+  // A pause of more than 4 s restarts the count, and one fall after it meets nothing.
   game->runSeconds(4.5);
   EXPECT_EQ(mad->numberOfFalls, 0);
   EXPECT_GT(LogLines("Falls RESET: 0"), 0u);
-  ASSERT_TRUE(fall());
-  EXPECT_EQ(mad->numberOfFalls, 1);
+  const int told = objectives;
+  TapLever();  // open: the puppet, put over the hole, drops in
+  ASSERT_TRUE(lever->state);
+  game::PlayersManager::Instance()->mainPlayer.front()->SetBodyCenter({0, 1.2f, 0});
+  ASSERT_TRUE(game->runUntil([&] { return mad->numberOfFalls == 1; }, 2));
   game->runSeconds(0.5);
-  EXPECT_EQ(objectives, 0) << "one fall after the pause meets nothing";
+  EXPECT_EQ(objectives, told) << "one fall after the pause meets nothing";
   EXPECT_EQ(CurrentStep(*game), "ActorMadFalling") << "the quick falls never finish";
+}
+
+}  // namespace
+
+namespace {
+
+// The same room played as the hat level: the puppet dangles from the rope
+// (ActorFindHat) until a hat lands on its head; Space lets go.
+TEST(HatRopeYard, TheDanglingPuppetCatchesTheHatLetsGoOnSpaceAndTheStepNeverFinishes) {
+  GameHarness::Options options;
+  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
+  options.levelId = "Hat";
+  options.levelScene = "HatRopeYard";
+  GameHarness game(options);
+  ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorFindHat"; }, 8));
+  engine::Ref<engine::SceneObject> hat(game.find("HatRopeYard/Hat"));
+  game.runSeconds(3);
+  game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
+  ASSERT_NE(hat->transform().parent(), nullptr);
+  EXPECT_EQ(hat->transform().parent()->object().name(), "HeadSocket") << "the hat landed on the head";
+  const float hanging = puppet->GetBodyCenter().y;
+  EXPECT_GT(hanging, 0.9f) << "the puppet hangs from the knot";
+  EXPECT_TRUE(puppet->IsConnected(game::AttachedHand::Right));
+  engine::inputOf(game.world()).queueKeyDown("Space");
+  game.runFrames(2);
+  engine::inputOf(game.world()).queueKeyUp("Space");
+  game.runSeconds(2);
+  EXPECT_FALSE(puppet->IsConnected(game::AttachedHand::Right)) << "Space breaks the grip";
+  size_t broke = 0;
+  for (const auto& e : game.log().entries()) broke += e.text == "ON JOINT Broke Right, To Knot";
+  EXPECT_EQ(broke, 1u);
+  EXPECT_LT(puppet->GetBodyCenter().y, hanging - 0.3f) << "and the puppet drops onto the trapdoor";
+  EXPECT_EQ(CurrentStep(game), "ActorFindHat") << "the step never finishes";
 }
 
 }  // namespace

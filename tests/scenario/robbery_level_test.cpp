@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -137,7 +138,11 @@ TEST_P(RobberyRun, TheScriptPutsOnTheDisguiseBlowsTheVaultTakesTheGemAndMovesOn)
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, RobberyRun,
                          ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
-                                           Timing{0.025f, 17}));
+                                           Timing{0.025f, 17}),
+                         [](const ::testing::TestParamInfo<Timing>& param) {
+                           return std::to_string(std::lround(1.0f / param.param.frameTime)) + "fps_seed" +
+                                  std::to_string(param.param.seed);
+                         });
 
 TEST(RobberyLevel, WalkingIntoAConeBareHeadedIsBustedAndTheLevelRestartsAfterThreeRealSeconds) {
   TempDir traces("marionette-trace");

@@ -97,9 +97,18 @@ TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
     EXPECT_FALSE(torchCarriable->GetCanBeCarried()) << "the dropped torch cannot be taken again";
     EXPECT_TRUE(game.find("Temple/GemPlatform/LaserBeam")->activeSelf());
 
+    // The beam reaches the final gem only from the mirror on its stand: not while the
+    // shield hangs, falls or is carried.
     engine::Ref<engine::SceneObject> shield(game.find("Temple/Shield"));
-    ASSERT_TRUE(game.runUntil([&] { return shield->transform().parent() && shield->transform().parent()->object().name() == "Socket"; }, 25))
-        << "the shield never reached its stand";
+    engine::Ref<engine::SceneObject> finalLaser(game.find("Temple/FinalLaser"));
+    const auto socketed = [&] { return shield->transform().parent() && shield->transform().parent()->object().name() == "Socket"; };
+    bool litEarly = false;
+    ASSERT_TRUE(game.runUntil([&] {
+      if (socketed()) return true;
+      litEarly = litEarly || finalLaser->activeSelf();
+      return false;
+    }, 25)) << "the shield never reached its stand";
+    EXPECT_FALSE(litEarly) << "the final gem was lit before the shield stood in the beam";
     EXPECT_FALSE(torchCarriable->IsCarried());
     game.runSeconds(0.2);
     EXPECT_TRUE(game.find("Temple/ReflectedBeam")->activeSelf()) << "the beam goes on from the mirror";

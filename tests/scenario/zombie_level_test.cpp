@@ -108,7 +108,7 @@ TEST_P(ZombieRun, TheScriptClimbsOutDancesTheThrillerWinsAndMovesOn) {
   }
   EXPECT_EQ(errors, "");
   level_run::ExpectWon(analytics, "Zombie");
-  EXPECT_EQ(player["currentLevel"], "Runner");
+  EXPECT_EQ(player["currentLevel"], "HelpingHand");
   const auto trace = level_run::JsonLines(traces.path() / "trace.jsonl");
   EXPECT_EQ(level_run::Quests(trace, 35),
             (std::vector<std::string>{"Climb out of your grave", "Put on the top hat and dance with the zombie"}));

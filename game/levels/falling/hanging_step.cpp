@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/layers.h"
+#include "engine/core/world.h"
 #include "engine/graph/graph_port.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -96,6 +97,11 @@ void HangingStep::OnTrigger(engine::Collider& trigger) {
   if (!_watchHole) return;
   const int hole = engine::Layers::nameToLayer("Hole");
   if (hole < 0 || trigger.object().layer() != hole) return;
+  // Several body parts enter the hole in the same physics step: one entry per frame.
+  const engine::World* world = engine::World::current();
+  const uint64_t frame = world ? world->time().frameCount() : 0;
+  if (frame == _holeFrame) return;
+  _holeFrame = frame;
   OnHole();
 }
 

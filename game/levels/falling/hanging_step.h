@@ -12,7 +12,7 @@
 //
 // The lever handler sets `completed` (and switches maintain-height off) only when the
 // actor's drag control rests (dragMode None); the hole handler answers trigger volumes
-// on the "Hole" layer while the step runs.
+// on the "Hole" layer while the step runs, once per frame however many body parts enter.
 #include <string>
 
 #include "engine/core/ref.h"
@@ -79,6 +79,7 @@ class HangingStep : public QuestableStep {
   void OnLeverChanged();
   void OnTrigger(engine::Collider& trigger);
   bool _hooked = false;
+  uint64_t _holeFrame = ~uint64_t{0};
 };
 
 }  // namespace game

@@ -23,25 +23,23 @@ const std::vector<engine::Color32>& Over(const engine::Texture& texture, int w, 
 }
 
 // "Texture" and "_PrevFrame" blended with the source, the brightest of the three per
-// channel: whatever any of them has lit stays lit.
+// channel: whatever any of them has lit stays lit. Either may be the destination itself,
+// so the blend is made aside and copied in at the end.
 void Accumulate(const engine::Texture& source, engine::RenderTexture& destination, const engine::Material& material) {
   const int w = destination.width(), h = destination.height();
-  auto& out = destination.pixels();
-  static thread_local std::vector<engine::Color32> scratch;
-  if (source.width() > 0) {
-    const auto& in = Over(source, w, h, scratch);
-    std::copy(in.begin(), in.end(), out.begin());
-  } else {
-    std::fill(out.begin(), out.end(), engine::Color32{0, 0, 0, 255});
-  }
-  for (const char* property : {"Texture", "_PrevFrame"}) {
-    const std::shared_ptr<engine::Texture> layer = material.getTexture(property);
-    if (!layer || layer->width() == 0) continue;
-    const auto& in = Over(*layer, w, h, scratch);
-    for (size_t i = 0; i < out.size(); ++i)
-      out[i] = {std::max(out[i].r, in[i].r), std::max(out[i].g, in[i].g), std::max(out[i].b, in[i].b),
-                std::max(out[i].a, in[i].a)};
-  }
+  static thread_local std::vector<engine::Color32> blend, scratch;
+  blend.assign(static_cast<size_t>(w) * static_cast<size_t>(h), engine::Color32{0, 0, 0, 255});
+  const auto brighten = [&](const engine::Texture& layer) {
+    const auto& in = Over(layer, w, h, scratch);
+    for (size_t i = 0; i < blend.size(); ++i)
+      blend[i] = {std::max(blend[i].r, in[i].r), std::max(blend[i].g, in[i].g), std::max(blend[i].b, in[i].b),
+                  std::max(blend[i].a, in[i].a)};
+  };
+  if (source.width() > 0) brighten(source);
+  for (const char* property : {"Texture", "_PrevFrame"})
+    if (const std::shared_ptr<engine::Texture> layer = material.getTexture(property); layer && layer->width() > 0)
+      brighten(*layer);
+  std::copy(blend.begin(), blend.end(), destination.pixels().begin());
 }
 
 // Shows "_RenderTarget".
@@ -70,6 +68,9 @@ void DontClearBlit::describe(engine::TypeBuilder<DontClearBlit>& t) {
 void DontClearBlit::onStart() {
   _pastFrame = std::make_shared<engine::RenderTexture>(kSize, kSize, 16);
   _pastFrame->fill(engine::Color::black());
+  // The render texture is an asset that outlives the scene: a restarted level starts
+  // with a clean trail, not the last play's.
+  if (_renderTexture) _renderTexture->fill(engine::Color::black());
   if (_rawImage) _rawImage->material()->setMainTexture(_pastFrame);
 }
 

@@ -5,7 +5,8 @@
 // `_addBlitMaterial` (the brightest of the three, per channel) into the camera's target;
 // the result is copied into `_pastFrame`, which is never cleared, and drawn into the
 // target once more through `_chalkMaterial` (which shows its "_RenderTarget"). So
-// whatever the brush has once covered stays covered.
+// whatever the brush has once covered stays covered. On start the target is cleared: it
+// is an asset that outlives the scene, and a restarted level starts afresh.
 //
 // `_rawImage` (optional) is a renderer whose material shows `_pastFrame` as its main
 // texture: the covered part of the chalk outline on the floor.

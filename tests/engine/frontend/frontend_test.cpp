@@ -22,10 +22,14 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/render_types.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -135,6 +139,59 @@ TEST_F(FrontendTest, DrawsARedBoxOnAGreyFloorAndSavesThePng) {
   const Png after = drawAndRead();
   const unsigned char* behind = after.at(boxCentre.x, boxCentre.y);
   EXPECT_NEAR(behind[0], behind[1], 3);
+}
+
+TEST_F(FrontendTest, AFogPlaneCoversByItsVertexAlphaAndAGlowingLineShinesOverTheDark) {
+  SceneObject& camObject = world->createObject("Main Camera");
+  camObject.setTag("MainCamera");
+  camObject.transform().setPosition({0, 8, 0});
+  camObject.transform().lookAt({0, 0, 0}, Vector3::forward());
+  Camera& camera = camObject.addComponent<Camera>();
+  camera.backgroundColor = {0, 0, 0, 1};
+  world->createObject("Sun").addComponent<Light>().shadows = false;
+
+  SceneObject& floor = world->createObject("Floor");
+  auto& floorRenderer = floor.addComponent<MeshRenderer>();
+  floorRenderer.setMesh(Mesh::builtin("plane"));
+  floorRenderer.material()->setColor({0.8f, 0.8f, 0.8f, 1});
+
+  // The fog 2 m up: opaque over x < -1, clear over x > 1 (alphas below 0 count as 0).
+  SceneObject& fog = world->createObject("FogPlane");
+  fog.transform().setPosition({0, 2, 0});
+  auto& fogRenderer = fog.addComponent<MeshRenderer>();
+  auto mesh = Mesh::createPlane(10, 10);
+  std::vector<Color> colours;
+  for (const Vector3& v : mesh->vertices()) colours.push_back({0, 0, 0, v.x < 0 ? 1.0f : -0.5f});
+  mesh->setColors(colours);
+  fogRenderer.setMesh(mesh);
+  auto material = std::make_shared<Material>("FogOfWar");
+  material->setColor("_TintColor", Color{0, 0, 0, 1});
+  fogRenderer.setSharedMaterial(material);
+
+  const Png fogged = drawAndRead();
+  const Vector3 covered = camera.worldToScreenPoint({-3, 0, 0});
+  const Vector3 clear = camera.worldToScreenPoint({3, 0, 0});
+  EXPECT_LT(fogged.at(covered.x, covered.y)[0], 12) << "the floor under the fog is dark";
+  EXPECT_GT(fogged.at(clear.x, clear.y)[0], 50) << "the floor under the clear part shows";
+
+  // A glowing line over the fogged floor: its core bright, its halo beside it fainter
+  // but brighter than the dark around.
+  fog.setActive(false);
+  floor.setActive(false);
+  SceneObject& beam = world->createObject("Beam");
+  auto& line = beam.addComponent<LineRenderer>();
+  line.positions = {{-4, 1, 0}, {4, 1, 0}};
+  line.width = 0.1f;
+  line.glow = 4;
+  line.color = {1, 0.8f, 0.2f, 1};
+  const Png lit = drawAndRead();
+  const Vector3 core = camera.worldToScreenPoint({0, 1, 0});
+  const Vector3 halo = camera.worldToScreenPoint({0, 1, 0.2f});
+  const Vector3 dark = camera.worldToScreenPoint({0, 1, 1.5f});
+  const int coreRed = lit.at(core.x, core.y)[0], haloRed = lit.at(halo.x, halo.y)[0], darkRed = lit.at(dark.x, dark.y)[0];
+  EXPECT_GT(coreRed, 200);
+  EXPECT_GT(haloRed, darkRed + 20);
+  EXPECT_LT(haloRed, coreRed);
 }
 
 TEST_F(FrontendTest, DrawsImagesWithTheirFillAndTexts) {
@@ -269,6 +326,55 @@ TEST_F(FrontendTest, TheMainLightCastsAShadowAndATextureTintsItsSurface) {
   const Vector3 p = camera.worldToScreenPoint(open);
   EXPECT_GT(tinted.at(p.x, p.y)[0], 100);
   EXPECT_LT(tinted.at(p.x, p.y)[1], 20);
+}
+
+// A camera with a target texture is drawn on the CPU (the same pixels headless); the
+// window shows that image wherever a material uses it as its main texture, and shows it
+// again when it changes.
+TEST_F(FrontendTest, AMaterialShowsARenderTextureDrawnByItsCameraAndFollowsItsChanges) {
+  RenderSystem::install(*world);
+  constexpr int kHidden = 16;
+  SceneObject& eyeObject = world->createObject("TextureCamera");
+  eyeObject.transform().setPosition({0, 10, 0});
+  eyeObject.transform().setEulerAngles({90, 0, 0});
+  Camera& eye = eyeObject.addComponent<Camera>();
+  eye.orthographic = true;
+  eye.orthographicSize = 2;
+  eye.backgroundColor = Color::black();
+  eye.cullingMask = 1 << kHidden;
+  eye.targetTexture = std::make_shared<RenderTexture>(32, 32, 16);
+  SceneObject& mark = world->createObject("Mark");
+  mark.setLayer(kHidden);
+  mark.transform().setPosition({-1, 0, 0});
+  mark.transform().setLocalScale({2, 0.1f, 4});
+  auto& markRenderer = mark.addComponent<MeshRenderer>();
+  markRenderer.setMesh(Mesh::builtin("box"));
+
+  SceneObject& camObject = world->createObject("Main Camera");
+  camObject.transform().setPosition({0, 6, -0.01f});
+  camObject.transform().lookAt({0, 0, 0});
+  Camera& camera = camObject.addComponent<Camera>();
+  camera.cullingMask = ~(1 << kHidden);
+  SceneObject& screen = world->createObject("Screen");
+  screen.transform().setLocalScale({4, 0.01f, 4});
+  auto& screenRenderer = screen.addComponent<MeshRenderer>();
+  screenRenderer.setMesh(Mesh::builtin("box"));
+  screenRenderer.material()->setMainTexture(eye.targetTexture);
+
+  const auto brightness = [&](const Png& png, Vector3 at) {
+    const Vector3 p = camera.worldToScreenPoint(at);
+    const unsigned char* c = png.at(p.x, p.y);
+    return int(c[0]) + int(c[1]) + int(c[2]);
+  };
+  const Vector3 left{-1, 0, 0}, right{1, 0, 0};
+  const Png first = drawAndRead();
+  EXPECT_GT(brightness(first, left), brightness(first, right) + 150) << "the marked left half shows light";
+  EXPECT_EQ(eye.targetTexture->getPixel32(8, 16), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(eye.targetTexture->getPixel32(24, 16), (Color32{0, 0, 0, 255}));
+
+  mark.transform().setPosition({1, 0, 0});
+  const Png second = drawAndRead();
+  EXPECT_GT(brightness(second, right), brightness(second, left) + 150) << "the image was shown again after it changed";
 }
 
 // A sliced sprite keeps its border at its size and stretches only the middle; a text too

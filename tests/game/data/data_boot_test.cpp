@@ -48,9 +48,11 @@ const char* kFirstIndex =
     "                \"/Data/LevelProgressData/Falling.json\",\n"
     "                \"/Data/LevelProgressData/Fish.json\",\n"
     "                \"/Data/LevelProgressData/Hat.json\",\n"
+    "                \"/Data/LevelProgressData/HelpingHand.json\",\n"
     "                \"/Data/LevelProgressData/Level1.json\",\n"
     "                \"/Data/LevelProgressData/Lightway.json\",\n"
     "                \"/Data/LevelProgressData/Noir.json\",\n"
+    "                \"/Data/LevelProgressData/Pinball.json\",\n"
     "                \"/Data/LevelProgressData/Robbery.json\",\n"
     "                \"/Data/LevelProgressData/Runner.json\",\n"
     "                \"/Data/LevelProgressData/Sandbox.json\",\n"
@@ -90,7 +92,7 @@ std::map<std::string, std::string> expectedFirstStart(const TempFolder& data) {
       "  \"serializedName\": \"PlayerPrefsData\",\n"
       "  \"serializedPath\": \"" + data.str() + "/GameData//Data/PlayerPrefsData/PlayerPrefsData.json\"\n"
       "}\n";
-  for (const char* id : {"Level1", "Temple", "Robbery", "Noir", "Lightway", "Tiles", "Sandbox", "Hat", "Falling", "Fish", "Zombie", "Runner"})
+  for (const char* id : {"Level1", "Temple", "Robbery", "Noir", "Lightway", "Tiles", "Sandbox", "Hat", "Falling", "Fish", "Zombie", "HelpingHand", "Runner", "Pinball"})
     files[std::string("GameData/Data/LevelProgressData/") + id + ".json"] = levelFile(id);
   files["GameData/Data/AchievementProgressData/First Steps.json"] = achievementFile("first_steps");
   files["GameData/Data/AchievementProgressData/Temple Keeper.json"] = achievementFile("temple_keeper");
@@ -154,7 +156,7 @@ TEST(ShippedData, LevelListPlaysInTheShippedOrder) {
     ids.push_back(level->Id());
     scenes.push_back(level->SceneName());
   }
-  const std::vector<std::string> order{"Level1", "Temple", "Robbery", "Noir", "Lightway", "Tiles", "Sandbox", "Hat", "Falling", "Fish", "Zombie", "Runner"};
+  const std::vector<std::string> order{"Level1", "Temple", "Robbery", "Noir", "Lightway", "Tiles", "Sandbox", "Hat", "Falling", "Fish", "Zombie", "HelpingHand", "Runner", "Pinball"};
   EXPECT_EQ(ids, order);
   EXPECT_EQ(scenes, order);
 }

@@ -126,13 +126,14 @@ TEST_F(NoirTest, TheCrimeSceneNeedsItsThirtyTwoByThirtyTwoChalkTexture) {
 
 TEST_F(NoirTest, TheChalkCameraCountsTheBrushDiscAndKeepsEveryEarlierFrame) {
   ChalkRig rig = MakeChalkRig();
+  rig.camera->targetTexture->fill(engine::Color::white());  // the last play's trail, left in the asset
   NoirActorCrimeScene step;
   step._renderTexture = rig.camera->targetTexture;
   step.OnStart();
   world.runFrame(kFrame);
   step.Tick();
-  // A disc 1.2 m across on a 4 m view is 9.6 pixels across: pi * 4.8^2 = 72 pixels,
-  // give or take the pixels its edge passes through.
+  // A fresh start; a disc 1.2 m across on a 4 m view is 9.6 pixels across:
+  // pi * 4.8^2 = 72 pixels, give or take the pixels its edge passes through.
   const float disc = engine::kPi * 4.8f * 4.8f;
   EXPECT_NEAR(static_cast<float>(step.filled), disc, engine::kPi * 9.6f * 0.5f);
   const int first = step.filled;
