@@ -23,8 +23,9 @@ class NoirEvidenceStep : public LevelStep, public IQuestable {
   TransitionPtr OnStart() override;
   TransitionPtr Tick() override;
   TransitionPtr OnEnd() override;
-  TransitionPtr OnSuspend() override { return OnEnd(); }
-  TransitionPtr OnResume() override { return OnEnd(); }
+  // As every noir step: the base end (the wait for a pick-up goes on).
+  TransitionPtr OnSuspend() override { return ActorAction::OnEnd(); }
+  TransitionPtr OnResume() override { return ActorAction::OnEnd(); }
   void CheckReferences() const override;
 
   engine::Ref<engine::SceneObject> _mugshot;
