@@ -87,4 +87,20 @@ TEST(ActionGroups, TheLightwayGroupMakesTheRaceAndTheShowcaseTakesItsFirstSix) {
     EXPECT_EQ(showcase.tryFactoryFor(lightway[i]) != nullptr, i < 6) << lightway[i];
 }
 
+TEST(ActionGroups, TheTempleGroupMakesItsStepsAndTheShowcaseAllButTheEgg) {
+  game::registerGameTypes();
+  engine::World world;
+  const char* temple[] = {"ActorTempleBeamLight",    "ActorTempleFirstLever",   "ActorTempleFirstTorchlight",
+                          "ActorTempleGameMod",      "ActorTempleGetFirstGem",  "ActorTempleGetShield",
+                          "ActorTempleGetTheEasterEgg", "ActorTempleInstallGem", "ActorTempleInstallShield"};
+  for (const char* group : {"Temple", "Bind"}) {
+    engine::Container c(world, nullptr, nullptr);
+    game::GeneralBinds(c);
+    game::BindActionGroup(c, group);
+    for (const char* name : temple) EXPECT_NE(c.tryFactoryFor(name), nullptr) << group << ": " << name;
+    EXPECT_EQ(c.tryFactoryFor("ActorTempleCarryEgg") != nullptr, std::string(group) == "Temple") << group;
+    EXPECT_EQ(c.tryFactoryFor("ActorTemple"), nullptr) << group << ": the holding step is bound by no group";
+  }
+}
+
 }  // namespace
