@@ -14,6 +14,7 @@
 #include "engine/di/project_context.h"
 #include "engine/graph/graph.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
 #include "game/composition/flow_control.h"
 #include "game/composition/level_binder.h"
 #include "game/composition/players_manager.h"
@@ -167,6 +168,16 @@ TEST(RunnerLevelTest, ASwipeMovesExactlyOneLaneAndNeverPastTheOuterLanes) {
   // overshoots a little; the steering brings it back.
   level.game->runSeconds(4);
   EXPECT_NEAR(level.puppet().GetBodyCenter().x, -2.8f, 0.5f);
+
+  // A finger's swipe is seen as a touch and, being the primary pointer, as a mouse
+  // press too: still one lane.
+  engine::Input& input = engine::inputOf(level.game->world());
+  input.queueTouch(0, engine::TouchPhase::Began, {640, 360});
+  level.game->runSeconds(0.1);
+  input.queueTouch(0, engine::TouchPhase::Ended, {840, 360});
+  level.game->runFrames(2);
+  EXPECT_EQ(mode.currentLine, 1);
+  EXPECT_EQ(LinesContaining(*level.game, "LINE: "), 4u);
   EXPECT_EQ(Errors(*level.game), "");
 }
 
@@ -294,5 +305,44 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "Graphs/Runner.json: node 'train' (ActorSerferRunTroughTheTrain), field '_lastTrain': the object "
                        "'LastTrain' has no "}));
+
+}  // namespace
+
+namespace {
+
+// The tap runner on the runner's track: a graph of its three actions in place of the
+// level's quest line.
+TEST(TapRunnerTest, TheFigureBecomesAnimatedAndEachTapMovesItAboutTwoUnitsToThatSide) {
+  testing_support::EditedContent content("Runner", [](nlohmann::json& scene) {
+    nlohmann::json& binder = testing_support::SceneObjectNamed(scene, "LevelBinder")["components"][0];
+    binder["levelGraphObject"] = "Graphs/Tests/TapRunnerYard.json";
+    binder["_parameters"] = nlohmann::json::array();
+  });
+  GameHarness::Options options;
+  options.contentDir = content.path();
+  RunnerLevel level(options);
+  ASSERT_TRUE(level.game->runUntil(
+      [&] { return game::PlayersManager::Instance() && !game::PlayersManager::Instance()->mainPlayer.empty(); }, 10));
+  level.game->runSeconds(0.5);
+  engine::SceneObject& figure = level.puppet().transform().object();
+  EXPECT_TRUE(figure.getComponentsInChildren<engine::Rigidbody>(true).empty()) << "no physics left";
+  const auto x = [&] { return level.puppet().transform().position().x; };
+  const float start = x();
+  engine::Input& input = engine::inputOf(level.game->world());
+  // Left half of the screen: a switch to the left (the figure faces +z, so left is -x).
+  input.queuePointerDown({200, 360});
+  level.game->runFrames(1);
+  input.queuePointerUp({200, 360});
+  level.game->runSeconds(1);
+  EXPECT_NEAR(x() - start, -2.0f, 0.15f);
+  EXPECT_GE(LinesContaining(*level.game, "SwitchToLeft"), 1u);
+  // The right half, the centre included.
+  input.queuePointerDown({640, 360});
+  level.game->runFrames(1);
+  input.queuePointerUp({640, 360});
+  level.game->runSeconds(1);
+  EXPECT_NEAR(x() - start, 0.0f, 0.15f);
+  EXPECT_GE(LinesContaining(*level.game, "SwitchToRight"), 1u);
+}
 
 }  // namespace

@@ -3,9 +3,14 @@
 // flash; the hidden bumper; the camera distance by height.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/content_error.h"
 #include "engine/core/project_settings.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/graph/graph_asset.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
@@ -16,6 +21,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/composition/game_types.h"
 #include "game/levels/pinball/camera_actor_pinball.h"
+#include "game/levels/runner/subway_serfer_run_action.h"
+#include "harness/temp_dir.h"
 #include "game/levels/pinball/invisible_pin_controller.h"
 #include "game/levels/pinball/pin_controller.h"
 #include "game/levels/pinball/pin_passive_controller.h"
@@ -178,6 +185,42 @@ TEST(CameraActorPinball, TheDistanceFollowsTheBallsHeight) {
   for (const Case c : {Case{1.0f, 20, 10}, Case{2.0f, 20, 20}, Case{2.0f, 10, 10}, Case{2.5f, 10, 15},
                        Case{3.5f, 10, 15}, Case{3.6f, 10, 20}})
     EXPECT_EQ(CameraActorPinball::DistanceFor(c.y, c.current), c.distance) << "height " << c.y;
+}
+
+// CircleRadians hands the i-th edge the i-th number; more edges than numbers fail the
+// graph naming the node and the field.
+TEST(CircleRadians, EachEdgeGetsItsOwnNumberInEdgeOrder) {
+  registerGameTypes();
+  testing_support::TempDir content("marionette-radians");
+  const auto graph = [&](const std::string& values) {
+    std::filesystem::create_directories(content.path() / "Graphs");
+    std::ofstream(content.path() / "Graphs/Radians.json") << R"({"nodes": [
+        {"id": "angles", "type": "CircleRadians", "fields": {"outputRadians": )" + values + R"(}},
+        {"id": "a", "type": "SubwaySerferRunAction"}, {"id": "b", "type": "SubwaySerferRunAction"}],
+      "edges": [{"from": "angles", "output": "outputRadians", "to": "a", "input": "speed"},
+                {"from": "angles", "output": "outputRadians", "to": "b", "input": "speed"}]})";
+  };
+  engine::WorldSettings settings;
+  settings.contentDir = content.path();
+  engine::World world(settings);
+  engine::installGraphs(world);
+  graph("[0, 1.57, 3.14]");
+  engine::Graph g = world.assets().load<engine::GraphAsset>("Graphs/Radians.json")->instantiate();
+  g.processAll();
+  EXPECT_FLOAT_EQ(g.nodeAs<SubwaySerferRunAction>("a")->speed, 0.0f);
+  EXPECT_FLOAT_EQ(g.nodeAs<SubwaySerferRunAction>("b")->speed, 1.57f);
+
+  graph("[0.5]");
+  world.assets().clearCache();
+  engine::Graph short_ = world.assets().load<engine::GraphAsset>("Graphs/Radians.json")->instantiate();
+  try {
+    short_.processAll();
+    ADD_FAILURE() << "two edges, one number";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("node 'angles' (CircleRadians), field 'outputRadians': 2 edges but 1 values"),
+              std::string::npos)
+        << e.what();
+  }
 }
 
 }  // namespace
