@@ -60,13 +60,10 @@ GameHarness::Options Robbery(const std::string& script) {
   return options;
 }
 
-// The errors logged, but for the next level's missing scene: the Noir level has none
-// yet, and the script's quit right after the win can come a frame late.
 std::string Errors(GameHarness& game) {
   std::string errors;
   for (const auto& entry : game.log().entries())
-    if (entry.level == engine::LogLevel::Error && entry.text.find("'Noir'") == std::string::npos)
-      errors += entry.text + "\n";
+    if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
   return errors;
 }
 
