@@ -68,8 +68,8 @@ def add_grip(model):
 
 
 def rename_skins(node):
-    """The drawn shapes of the parts become "human" (body) and "human_head" (head), the
-    names the zombie level's step re-dresses."""
+    """The drawn shapes of the parts not named yet (hands, feet) become "human", the
+    name the zombie level's step re-dresses ("human_head" stays the head's)."""
     for child in node.get("children", []):
         if child["name"] == "HeadSkin":
             child["name"] = "human_head"

@@ -24,6 +24,7 @@
 #include "game/camera/camera_controller.h"
 #include "game/levels/falling/actor_fall_back_again.h"
 #include "game/levels/falling/actor_find_lever.h"
+#include "game/levels/falling/actor_get_invisible_lever.h"
 #include "game/levels/falling/leveler.h"
 #include "game/levels/small/actor_fish_hit.h"
 #include "game/levels/small/actor_thriller.h"
@@ -134,6 +135,7 @@ class LevelerTest : public ::testing::Test {
     world.runFrame(1.0f / 60);
   }
   ~LevelerTest() override { engine::Layers::resetToDefaults(); }
+  static bool IsDone(const TransitionPtr& t) { return t && dynamic_cast<const Done*>(t.get()); }
   void Tap() {
     const engine::Vector3 at = camera->worldToScreenPoint(lever->transform().position());
     engine::inputOf(world).queuePointerDown({at.x, at.y});
@@ -178,6 +180,23 @@ TEST_F(LevelerTest, StartsHiddenShowsOnTheFirstTapUnlocksHalfASecondLaterThenTog
   Tap();
   EXPECT_FALSE(lever->state);
   EXPECT_EQ(changes, 2);
+}
+
+TEST_F(LevelerTest, TheInvisibleLeverStepIsDoneHalfASecondAfterTheFirstTap) {
+  ActorGetInvisibleLever step;
+  step.leveler = &lever->object();
+  step.OnStart();
+  EXPECT_FALSE(IsDone(step.Tick()));
+  Tap();  // two frames
+  int frames = 2;
+  TransitionPtr done;
+  while (!(done = step.Tick()) && frames < 120) {
+    world.runFrame(1.0f / 60);
+    ++frames;
+  }
+  ASSERT_TRUE(IsDone(done));
+  EXPECT_EQ(done->reason, "Done");
+  EXPECT_NEAR(frames / 60.0, 0.5 + 1.0 / 60, 1.5 / 60) << "0.5 s after the tap's frame";
 }
 
 TEST_F(LevelerTest, TheGroundInFrontIsSeenThroughAnythingElseInFrontTakesTheTap) {

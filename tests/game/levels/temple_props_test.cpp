@@ -20,6 +20,8 @@
 #include "game/composition/game_types.h"
 #include "game/levels/temple/light_beam.h"
 #include "game/levels/temple/temple_beam.h"
+#include "game/actions/i_actor.h"
+#include "game/levels/temple/actor_temple_install_gem.h"
 #include "game/levels/temple/temple_final_gem.h"
 #include "game/levels/temple/temple_gem_platform.h"
 #include "game/levels/temple/temple_shield_platform.h"
@@ -346,6 +348,63 @@ TEST_F(TempleSocketsTest, TheShieldStandHoldsTheShieldStillAndTurnsItselfDynamic
   EXPECT_FALSE(shield._trigger->enabled());
   EXPECT_FALSE(shield.enabled());
   EXPECT_FALSE(body.isKinematic());
+}
+
+// The actor a step reaches its character through.
+class HubActor : public IActor {
+ public:
+  explicit HubActor(IPlayerControl* hub) : hub_(hub) {}
+  IActorVision* GetActorVision() const override { return nullptr; }
+  void SetActorVision(IActorVision*) override {}
+  IActorLocomotion* GetActorLocomotion() const override { return nullptr; }
+  void SetActorLocomotion(IActorLocomotion*) override {}
+  IActorBody* GetActorBody() const override { return nullptr; }
+  void SetActorBody(IActorBody*) override {}
+  IPlayerControl* GetPlayerControl() const override { return hub_; }
+  void SetPlayerControl(IPlayerControl* value) override { hub_ = value; }
+  void OnActionChangeTo(TypeKey, TypeKey) override {}
+
+ private:
+  IPlayerControl* hub_;
+};
+
+TEST_F(TempleSocketsTest, WhileTheGemIsBeingBroughtAnyTriggerWithTheRightHandFullCostsTheTorchForGood) {
+  engine::SceneObject& platformObject = world.createObject("GemPlatform");
+  auto& platform = platformObject.addComponent<TempleGemPlatform>();
+  Carriable& torchCarriable = Item("Torch");
+  auto& torch = torchCarriable.object().addComponent<TempleTorchlight>();
+  torchCarriable.SetCanBeCarried(true);  // taken earlier, after its shake
+  Carry(torchCarriable);
+  engine::SceneObject& someTrigger = world.createObject("AnyTrigger");
+  auto& trigger = someTrigger.addComponent<engine::BoxCollider>();
+  trigger.setIsTrigger(true);
+
+  HubActor actor(hub);
+  ActorTempleInstallGem step;
+  step.Set_actor(&actor);
+  step.TempleGemPlatform = &platformObject;
+  step.TempleTorchlight = &torchCarriable.object();
+  step.CheckReferences();
+  step.OnStart();
+  // The right hand empty (the stand-in's one hand holds nothing): nothing happens.
+  hub->items.clear();
+  hub->PlayerOnTriggerEnterEvent.raise(trigger);
+  EXPECT_TRUE(torchCarriable.GetCanBeCarried());
+  // Something in the right hand: the torch falls and cannot be taken again.
+  hub->items = {&torchCarriable};
+  hub->PlayerOnTriggerEnterEvent.raise(trigger);
+  EXPECT_FALSE(torchCarriable.IsCarried());
+  EXPECT_FALSE(torchCarriable.GetCanBeCarried());
+  EXPECT_FALSE(torch.Loose()) << "it was never shaken here; it simply drops";
+
+  // Once the gem is in place the step is done and ends; triggers no longer matter.
+  platform.OnSocketInstalled.raise();
+  EXPECT_TRUE(step.Completed());
+  step.OnEnd();
+  torchCarriable.SetCanBeCarried(true);
+  hub->items = {&torchCarriable};
+  hub->PlayerOnTriggerEnterEvent.raise(trigger);
+  EXPECT_TRUE(torchCarriable.GetCanBeCarried());
 }
 
 }  // namespace
