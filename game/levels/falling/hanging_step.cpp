@@ -27,7 +27,9 @@ void HangingStep::declarePorts(engine::PortBuilder& ports) {
 void HangingStep::CheckReferences() const {
   if (_withSpawnPoint) Require(spawnPoint, "spawnPoint");
   if (!RequireComponent<Rope>(rope, "rope").knot) Fail("rope", "the rope '" + rope->name() + "' has no knot");
-  RequireComponent<Leveler>(leveler, "leveler");
+  const Leveler& lever = RequireComponent<Leveler>(leveler, "leveler");
+  if (!leveler->getComponent<engine::Collider>()) Fail("leveler", "the lever '" + leveler->name() + "' has no collider to tap");
+  if (!lever._holeCollider) Fail("leveler", "the lever '" + leveler->name() + "' has no _holeCollider");
 }
 
 void HangingStep::Hook() {
