@@ -107,6 +107,7 @@ TEST_P(LightwayWin, ThePuppetWalksTheLightPathToTheGemAheadOfTheFollowersAndMove
   EXPECT_EQ(Errors(*level.game), "");
   EXPECT_FALSE(level.game->log().contains("Input script: no button"));
   EXPECT_EQ(level.game->log().count("FlowControl: RunRestartGame"), 0u);
+  EXPECT_EQ(level.game->log().count("Haptics: failure"), 0u);
 
   const auto analytics = JsonLines(level.game->dataDir() / "analytics.jsonl");
   level.game.reset();  // the trace is complete once the game has ended
@@ -199,6 +200,7 @@ TEST_P(LightwayLose, AFallLosesOnceAndTheReviveStandsThePuppetOnTheLastTileToWal
   // It keeps falling; the level is lost once.
   ASSERT_TRUE(level.game->runUntil([&] { return level.puppet().GetBodyCenter().y < -9; }, 5));
   EXPECT_EQ(loses.count, 1);
+  EXPECT_EQ(level.game->log().count("Haptics: failure"), 1u) << "VIBRO is on by default";
   ASSERT_TRUE(level.game->runUntil([&] { return !level.GameMode()->Lost(); }, 8)) << "no revive";
   EXPECT_TRUE(camera->follow);
   // Back on its feet on the tile it fell from, and it walks on.

@@ -66,6 +66,27 @@ TEST(ActionGroups, TheRobberyGroupMakesTheGuardsAndTheStepsAndTheShowcaseTakesTh
   for (const char* name : robbery) EXPECT_EQ(level1.tryFactoryFor(name), nullptr) << name;
 }
 
+TEST(ActionGroups, TheLightwayGroupMakesTheRaceAndTheShowcaseTakesItsFirstSix) {
+  game::registerGameTypes();
+  engine::World world;
+  const char* lightway[] = {"ActorLightwayGameMode",          "ActorLightwayDissolver",
+                            "LightwayMoveByKnownPathAction",  "LightwayKnowsWhereToGoBehaviour",
+                            "WinLightwayIntention",           "LightwayDontKnowWhereToGoBehaviour",
+                            "LightwayStopMoving",             "LightwayFollowMainPlayerAction",
+                            "LightwayFollowMainPlayerBehaviour", "ReviveLightwayIntention"};
+  engine::Container race(world, nullptr, nullptr);
+  game::GeneralBinds(race);
+  game::BindActionGroup(race, "Lightway");
+  for (const char* name : lightway) EXPECT_NE(race.tryFactoryFor(name), nullptr) << name;
+  // The showcase group has the first six, and it builds without the race's scene
+  // services (the followers' nodes only need them when they run).
+  engine::Container showcase(world, nullptr, nullptr);
+  game::GeneralBinds(showcase);
+  game::BindActionGroup(showcase, "Bind");
+  for (size_t i = 0; i < std::size(lightway); ++i)
+    EXPECT_EQ(showcase.tryFactoryFor(lightway[i]) != nullptr, i < 6) << lightway[i];
+}
+
 TEST(ActionGroups, TheTempleGroupMakesItsStepsAndTheShowcaseAllButTheEgg) {
   game::registerGameTypes();
   engine::World world;
