@@ -117,7 +117,9 @@ def lever():
 def rope():
     top = 4.8
     length = top - KNOT[1]
-    return {"name": "Rope", "components": [{"type": "Rope", "root": ref("Rope/Root"), "knot": ref("Rope/Root/Knot")}],
+    # No root: the A key lowers a rope by its root, and here A is also a steering key; a
+    # lowered knot would drag the hanging puppet down through the trapdoor.
+    return {"name": "Rope", "components": [{"type": "Rope", "root": None, "knot": ref("Rope/Root/Knot")}],
             "children": [{"name": "Root", "position": [KNOT[0], top, KNOT[2]], "children": [
                 block("Line", [0, -length / 2, 0], [0.05, length, 0.05], ROPE, mesh="cylinder", collider=False),
                 {"name": "Knot", "position": [0, -length, 0],

@@ -136,7 +136,13 @@ TEST_F(FallingYard, TheLeverAnswersHalfASecondAfterTheFirstTapAndTheHoleUnhooksL
   ASSERT_TRUE(game->runUntil([&] { return CurrentStep(*game) == "ActorFindLever"; }, 8));
   lever = game->world().findFirst<game::Leveler>();
   EXPECT_FALSE(engine::Physics::getIgnoreLayerCollision(8, 10));
+  // A (a steering key) would lower a rope by its root; this rope has none and stays.
+  const engine::Vector3 knot = game->find("FallingYard/Rope/Root/Knot")->transform().position();
+  engine::inputOf(game->world()).queueKeyDown("A");
+  game->runFrames(2);
+  engine::inputOf(game->world()).queueKeyUp("A");
   game->runSeconds(2.5);  // the hand's snap to the knot is over: no drag runs
+  EXPECT_LT(engine::distance(game->find("FallingYard/Rope/Root/Knot")->transform().position(), knot), 1e-4f);
   TapLever();
   EXPECT_TRUE(lever->_levelerOff->activeSelf()) << "the first tap shows the lever";
   game->runSeconds(0.4);
