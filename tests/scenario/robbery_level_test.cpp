@@ -384,7 +384,13 @@ INSTANTIATE_TEST_SUITE_P(
                          nlohmann::json& components = testing_support::SceneObjectNamed(scene, "TNTSpot2")["components"];
                          components.erase(components.begin());
                        },
-                       "field 'TNTSpot2': the object 'TNTSpot2' has no trigger collider"}),
+                       "field 'TNTSpot2': the object 'TNTSpot2' has no trigger collider"},
+        BadContentCase{"guard without its patrol",
+                       [](nlohmann::json& scene) {
+                         testing_support::SceneObjectNamed(scene, "HallGuard")["components"][1]["_parameters"] =
+                             nlohmann::json::array();
+                       },
+                       "Graphs/Guard.json: node 'patrol' (GuardAction), field 'movePoints': not a scene object"}),
     [](const ::testing::TestParamInfo<BadContentCase>& param) {
       std::string name = param.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');

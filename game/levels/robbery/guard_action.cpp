@@ -1,7 +1,10 @@
 #include "game/levels/robbery/guard_action.h"
 
+#include "engine/core/content_error.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/core/transform.h"
+#include "engine/graph/graph.h"
 #include "engine/graph/graph_port.h"
 #include "engine/navigation/navigation.h"
 #include "game/actions/change_to.h"
@@ -9,7 +12,6 @@
 #include "game/composition/locators_array.h"
 #include "game/levels/robbery/relax_action.h"
 #include "game/puppet/behaviours/puppet_hub.h"
-#include "game/util/null_reference_error.h"
 
 namespace game {
 
@@ -22,11 +24,21 @@ void GuardAction::declarePorts(engine::PortBuilder& ports) {
   ports.input("movePoints", movePoints);
 }
 
+engine::World& GuardAction::guardWorld() const { return PuppetHub(*this).transform().object().world(); }
+
 TransitionPtr GuardAction::OnStart() {
   engine::SceneObject* points = movePoints.get();
   _movePoints = points ? points->getComponent<LocatorsArray>() : nullptr;
-  if (!_movePoints || _movePoints->array.empty())
-    throw NullReferenceError(Where() + ": movePoints is not a scene object with a LocatorsArray of points");
+  if (!_movePoints || _movePoints->array.empty()) {
+    // A guard that cannot patrol is bad content: the level's start fails (a headless run
+    // ends with exit code 1), named on the guard graph's node.
+    const engine::Graph* graph = NodeInstance ? NodeInstance->graph() : nullptr;
+    const std::string message =
+        (graph ? graph->where(NodeInstance, "movePoints") : std::string("GuardAction, field 'movePoints'")) +
+        ": not a scene object with a LocatorsArray of points (set the graph parameter that feeds it)";
+    guardWorld().reportContentError("the level cannot start: " + message);
+    throw engine::ContentError(message);
+  }
   i = (i + 1) % static_cast<int32_t>(_movePoints->array.size());
   return ActorAction::OnStart();
 }

@@ -4,13 +4,18 @@
 // legs, so the first leg after the level starts goes to point 1). Each tick it plans a
 // navigation path from the body centre to the point and steers along its first
 // segment (the offset to the path's second corner, not normalised); within 2 m of the
-// point it changes to the pause, RelaxAction.
+// point it changes to the pause, RelaxAction. A `movePoints` without points fails the
+// level's start, named on the node.
 #include <cstdint>
 #include <string>
 
 #include "engine/core/ref.h"
 #include "engine/navigation/nav_path.h"
 #include "game/actions/actor_action.h"
+
+namespace engine {
+class World;
+}
 
 namespace game {
 
@@ -37,6 +42,7 @@ class GuardAction : public ActorAction {
   void declarePorts(engine::PortBuilder& ports) override;
 
  private:
+  engine::World& guardWorld() const;
   engine::Ref<LocatorsArray> _movePoints;
   engine::NavPath _path;
 };

@@ -39,22 +39,32 @@ engine::Vector3 VisionCone::RayDirection(int i) const {
 const std::vector<engine::Collider*>& VisionCone::Tick() {
   _seen.clear();
   _lengths.resize(static_cast<size_t>(rayCount));
+  bool reshaped = false;
   engine::World& w = world();
   const engine::Vector3 origin = transform().position();
   for (int i = 0; i < rayCount; ++i) {
     const engine::Vector3 direction = RayDirection(i);
+    // One query per ray for both masks: the nearest solid obstacle cuts the ray, then
+    // what is searched for counts up to the cut.
+    const std::vector<engine::RaycastHit> hits = engine::Physics::raycastAll(
+        w, origin, direction, range, obstacleLayers | searchLayers, engine::QueryTriggerInteraction::Collide);
     float length = range;
-    if (auto wall = engine::Physics::raycast(w, origin, direction, range, obstacleLayers,
-                                             engine::QueryTriggerInteraction::Ignore))
-      length = wall->distance;
+    for (const engine::RaycastHit& hit : hits) {
+      const engine::Collider* collider = hit.collider.get();
+      if (collider && !collider->isTrigger() && (obstacleLayers & (1u << collider->object().layer())) &&
+          hit.distance < length)
+        length = hit.distance;
+    }
+    if (_lengths[static_cast<size_t>(i)] != length) reshaped = true;
     _lengths[static_cast<size_t>(i)] = length;
-    for (const engine::RaycastHit& hit : engine::Physics::raycastAll(w, origin, direction, length, searchLayers,
-                                                                     engine::QueryTriggerInteraction::Collide)) {
+    for (const engine::RaycastHit& hit : hits) {
       engine::Collider* collider = hit.collider.get();
-      if (collider && std::find(_seen.begin(), _seen.end(), collider) == _seen.end()) _seen.push_back(collider);
+      if (!collider || hit.distance > length || !(searchLayers & (1u << collider->object().layer()))) continue;
+      if (std::find(_seen.begin(), _seen.end(), collider) == _seen.end()) _seen.push_back(collider);
     }
   }
-  if (_mesh) Reshape();
+  // The fan lives in the cone's own space: it changes only when a cut does.
+  if (_mesh && reshaped) Reshape();
   return _seen;
 }
 

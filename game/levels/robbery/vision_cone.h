@@ -3,9 +3,10 @@
 // object's forward, from its position, each cut at the first obstacle on
 // `obstacleLayers` (triggers never block) and at most `range` long. Tick() casts the
 // fan and reports every collider on `searchLayers` (triggers included) that a cut ray
-// passes through, each once, in ray order. After each pass the cone's mesh (a fan
-// of the cut rays, drawn by the MeshRenderer on the same object in its translucent
-// colour) is reshaped so the player sees where the guard looks and what hides them.
+// passes through, each once, in ray order. The cone's mesh (a fan of the cut rays, in
+// the cone's own space, drawn by the MeshRenderer on the same object in its
+// translucent colour) is reshaped whenever a cut changes, so the player sees where the
+// guard looks and what hides them.
 //
 //   {"type": "VisionCone", "viewAngle": 60, "range": 6, "rayCount": 30,
 //    "obstacleLayers": 513, "searchLayers": 256}

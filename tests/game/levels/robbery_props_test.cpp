@@ -14,6 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/actions/done.h"
@@ -23,6 +24,7 @@
 #include "game/levels/robbery/robbery_path_navigator.h"
 #include "game/levels/robbery/robbery_vault.h"
 #include "game/levels/robbery/tnt_spot.h"
+#include "game/levels/robbery/vision_cone.h"
 #include "game/objects/carriable.h"
 
 namespace {
@@ -105,6 +107,44 @@ TEST_F(RobberyPropsTest, ASpotTakesOneChargeAndIgnoresEverythingElse) {
   MoveInto(second, *spot1);
   EXPECT_TRUE(second.object().activeSelf()) << "a second charge on a ready spot is ignored";
   EXPECT_EQ(placed, (std::vector<std::string>{"TNTSpot1"}));
+}
+
+// A guard's cone sees characters' colliders in its fan and range, not through walls,
+// and reports each once; triggers never block it.
+TEST_F(RobberyPropsTest, TheConeSeesInItsFanUpToTheFirstWall) {
+  auto ball = [&](const std::string& name, engine::Vector3 at, int layer, bool trigger) -> engine::Collider& {
+    engine::SceneObject& o = world.createObject(name);
+    o.setLayer(layer);
+    o.transform().setPosition(at);
+    auto& collider = o.addComponent<engine::SphereCollider>();
+    collider.setRadius(0.4f);
+    collider.setIsTrigger(trigger);
+    return collider;
+  };
+  engine::Collider& ahead = ball("Ahead", {0, 0.5f, 3}, 8, true);
+  engine::Collider& solid = ball("SolidAhead", {-0.8f, 0.5f, 3}, 8, false);
+  ball("BehindTheWall", {0, 0.5f, 5.5f}, 8, true);
+  ball("Behind", {0, 0.5f, -3}, 8, true);
+  ball("Aside", {4, 0.5f, 1}, 8, true);  // 76 degrees off the axis
+  ball("TooFar", {1.5f, 0.5f, 7}, 8, true);
+  ball("ADefaultTrigger", {0.3f, 0.5f, 2}, 0, true);  // a trigger on a wall layer: no cut
+  engine::SceneObject& wall = world.createObject("Wall");
+  wall.transform().setPosition({0, 1, 4.5f});
+  wall.addComponent<engine::BoxCollider>().setSize({3, 2, 0.2f});
+
+  engine::SceneObject& o = world.createObject("Cone");
+  o.transform().setPosition({0, 0.5f, 0});
+  auto& cone = o.addComponent<game::VisionCone>();
+  cone.obstacleLayers = 1u << 0;
+  cone.searchLayers = 1u << 8;
+  world.runFrame(kFrame);
+
+  const std::vector<engine::Collider*> seen = cone.Tick();
+  EXPECT_EQ(seen, (std::vector<engine::Collider*>{&solid, &ahead}))  // in ray order, each once
+      << "the watch, not the cone, tells triggers from solid parts";
+  ASSERT_EQ(cone.RayLengths().size(), 30u);
+  EXPECT_NEAR(cone.RayLengths()[15], 4.4f, 0.05f) << "cut at the wall's face";
+  EXPECT_FLOAT_EQ(cone.RayLengths()[0], 6.0f) << "the outer rays pass the wall";
 }
 
 // The vault waits for both spots, whichever is filled first, then blasts at 1 s and
