@@ -173,6 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
                          testing_support::SceneObjectNamed(scene, "Targets")["components"] = nlohmann::json::array();
                        },
                        "Graphs/Pinball.json: node 'targets' (ActorCollisionPercent), field 'inObject': the object "
-                       "'Targets' has no "}));
+                       "'Targets' has no "},
+        BadContentCase{"a bumper without its collider",
+                       [](nlohmann::json& scene) {
+                         nlohmann::json& components = testing_support::SceneObjectNamed(scene, "TopPin")["components"];
+                         components.erase(components.begin());
+                       },
+                       "Scenes/Pinball.json: object 'TopPin', component 'PinPassiveController', field 'collider': a "
+                       "bumper needs a collider"},
+        BadContentCase{"a table without its left flipper",
+                       [](nlohmann::json& scene) {
+                         testing_support::SceneObjectNamed(scene, "Flippers")["components"][0].erase("_leftPin");
+                       },
+                       "Scenes/Pinball.json: object 'Flippers', component 'PinController', field '_leftPin': no flipper"}));
 
 }  // namespace

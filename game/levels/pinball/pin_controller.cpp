@@ -1,5 +1,7 @@
 #include "game/levels/pinball/pin_controller.h"
 
+#include "engine/core/content_error.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -19,6 +21,13 @@ void PinController::describe(engine::TypeBuilder<PinController>& t) {
 }
 
 void PinController::onStart() {
+  // A table without one of its flippers cannot be played: fail the level's start.
+  for (const auto& [pin, field] : {std::pair{&_leftPin, "_leftPin"}, std::pair{&_rightPin, "_rightPin"}})
+    if (!pin->get()) {
+      const engine::Scene* scene = object().scene();
+      engine::throwContentError({scene ? scene->path() : std::string(), object().path(), "PinController", field},
+                                "no flipper is set");
+    }
   _screenCenter = engine::inputOf(world()).screenWidth() / 2;
   if (engine::SceneObject* pin = _leftPin.get()) _leftRigidbody = pin->getComponent<engine::Rigidbody>();
   if (engine::SceneObject* pin = _rightPin.get()) _rightRigidbody = pin->getComponent<engine::Rigidbody>();

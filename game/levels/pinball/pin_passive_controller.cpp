@@ -1,5 +1,7 @@
 #include "game/levels/pinball/pin_passive_controller.h"
 
+#include "engine/core/content_error.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -19,6 +21,12 @@ void PinPassiveController::describe(engine::TypeBuilder<PinPassiveController>& t
 }
 
 void PinPassiveController::onStart() {
+  // Contacts reach the bumper through a collider on its own object.
+  if (!object().getComponent<engine::Collider>()) {
+    const engine::Scene* scene = object().scene();
+    engine::throwContentError({scene ? scene->path() : std::string(), object().path(), "PinPassiveController", "collider"},
+                              "a bumper needs a collider on its object to be hit");
+  }
   if (isRing) return;
   engine::SceneObject* pin = _pin.get();
   _meshRenderer = pin ? pin->getComponent<engine::MeshRenderer>() : nullptr;
