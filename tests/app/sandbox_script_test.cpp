@@ -2,7 +2,7 @@
 // `--level Sandbox --script content/Scripts/sandbox-carry.json`. The trace shows the
 // puppet take the crate into a hand with the arm reaching forward, carry it more than
 // 3 m, put it down at the drop zone, collect the coins (money rises by their values,
-// each once) and the level end won after its wait.
+// each once), the level end won after its wait and Next go on to the next level.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -77,6 +77,7 @@ TEST_P(SandboxScript, CarriesTheCrateDropsItCollectsTheCoinsAndWins) {
   std::vector<float> money;
   for (const engine::Json& frame : frames) {
     const engine::Json& player = frame["player"];
+    if (frame["active_scene"] != "Sandbox") continue;  // Next goes on to the hat level's fresh puppet
     if (!player.is_object() || !player["attributes"].is_object()) continue;
     const float m = player["attributes"]["money"].get<float>();
     if (money.empty() || m != money.back()) money.push_back(m);
@@ -92,6 +93,7 @@ TEST_P(SandboxScript, CarriesTheCrateDropsItCollectsTheCoinsAndWins) {
     if (frame.contains("ui") && frame["ui"]["visible"].is_array())
       for (const engine::Json& name : frame["ui"]["visible"]) won = won || name == "WinPopUp";
   EXPECT_TRUE(won) << "the win pop-up opened";
+  EXPECT_EQ(frames.back()["active_scene"], "Hat") << "Next goes on to the level after the Sandbox";
 
   std::ifstream logFile(log);
   const std::string text((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
