@@ -115,6 +115,7 @@ TEST_P(RobberyRun, TheScriptPutsOnTheDisguiseBlowsTheVaultTakesTheGemAndMovesOn)
   bool busted = false;
   bool winShown = false;
   for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
+    if (frame["active_scene"] != "Robbery") continue;  // the script goes on into the next level
     const engine::Json& p = frame["player"];
     if (visible(frame, "BustedOverlay")) busted = true;
     if (visible(frame, "WinPopUp")) winShown = true;
