@@ -15,6 +15,8 @@
 // it and the container is reused with the product). fromPool / fromSceneObjectPool put
 // a memory pool in front: its items are made without arguments, and the spawn callback
 // receives the arguments. Every factory is also found by its product's class key.
+// A product's injected fields are filled when the product is made, so a missing binding
+// fails that call ("no binding for C (field F of P, ...)"), not the container's build.
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,7 +77,10 @@ class FactoryBinder {
       if (!recipe->pooled && !recipe->makeWith) problems.push_back(b->describe() + ": no way to make a product");
       if (recipe->pooled && recipe->pool.sceneObjects && !kIsComponent<P>)
         problems.push_back(b->describe() + ": a scene-object pool needs component products");
-      if (recipe->check) recipe->check(c, problems);
+      // A product's injected fields are resolved when it is made: a factory nobody calls
+      // builds where its products' services are missing, and making one fails naming the
+      // missing binding. Items a pool makes at build are checked with the build.
+      if (recipe->check && recipe->pooled && recipe->pool.initialSize > 0) recipe->check(c, problems);
     };
     b->mode = "factory";
     if constexpr (kIsComponent<P>) {

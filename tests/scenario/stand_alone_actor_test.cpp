@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "engine/core/json.h"
 #include "engine/render/follow_camera.h"
@@ -38,23 +40,44 @@ constexpr const char* kGraph = R"({
   ]
 })";
 
-TEST(StandAloneActor, RunsItsOwnCopyOfItsGraphInARealLevel) {
-  TempDir content{"marionette-content"};
+// A stand-alone actor's graph whose one step is a follower's node of the light-way race:
+// the showcase group registers it, but the Sandbox has no race to give it.
+std::string RaceGraph(const std::string& nodeClass) {
+  return R"({"class": "ShowcaseGraph", "parameters": [],
+    "nodes": [{"id": "root", "type": "ActionsStateMachine"}, {"id": "follower", "type": ")" +
+         nodeClass + R"("}],
+    "edges": [{"from": "root", "output": "Out 0", "to": "follower", "input": "input"}]})";
+}
+
+// The shipped content with the Sandbox holding the object "Showcase" with the given
+// components and, when given, the graph "Graphs/Tests/Showcase.json".
+void WriteShowcase(const TempDir& content, const char* components, const std::string& graph) {
   fs::copy(testing_support::shippedContent(), content.path(), fs::copy_options::recursive);
-  std::ofstream(content.path() / "Graphs" / "Tests" / "Showcase.json") << kGraph;
+  if (!graph.empty()) std::ofstream(content.path() / "Graphs" / "Tests" / "Showcase.json") << graph;
   const fs::path levelFile = content.path() / "Scenes" / "Sandbox.json";
   engine::Json scene = engine::Json::parse(std::ifstream(levelFile));
-  scene["objects"].push_back(engine::Json::parse(R"({"name": "Showcase", "components": [
-      {"type": "ObjectContext"},
-      {"type": "ActorGraphMonoInstaller", "_baseGraph": "Graphs/Tests/Showcase.json"}]})"));
+  scene["objects"].push_back({{"name", "Showcase"}, {"components", engine::Json::parse(components)}});
   std::ofstream(levelFile) << scene.dump(2);
+}
 
+GameHarness::Options SandboxFrom(const TempDir& content) {
   GameHarness::Options options;
   options.contentDir = content.path();
   options.levelId = "Sandbox";
   options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
-  GameHarness game(options);
-  ASSERT_TRUE(game.runUntil([] { return game::PlayersManager::Instance() && !game::PlayersManager::Instance()->mainPlayer.empty(); }, 10));
+  return options;
+}
+
+constexpr const char* kShowcaseInstaller = R"([{"type": "ObjectContext"},
+    {"type": "ActorGraphMonoInstaller", "_baseGraph": "Graphs/Tests/Showcase.json"}])";
+
+bool MainPlayerIn() { return game::PlayersManager::Instance() && !game::PlayersManager::Instance()->mainPlayer.empty(); }
+
+TEST(StandAloneActor, RunsItsOwnCopyOfItsGraphInARealLevel) {
+  TempDir content{"marionette-content"};
+  WriteShowcase(content, kShowcaseInstaller, kGraph);
+  GameHarness game(SandboxFrom(content));
+  ASSERT_TRUE(game.runUntil(MainPlayerIn, 10));
   engine::SceneObject* showcase = game.find("Sandbox/Showcase");
   ASSERT_NE(showcase, nullptr);
   auto* installer = showcase->getComponent<game::ActorGraphMonoInstaller>();
@@ -77,21 +100,30 @@ TEST(StandAloneActor, RunsItsOwnCopyOfItsGraphInARealLevel) {
 
 TEST(StandAloneActor, AnInstallerWithoutAGraphFailsNamingItsObject) {
   TempDir content{"marionette-content"};
-  fs::copy(testing_support::shippedContent(), content.path(), fs::copy_options::recursive);
-  const fs::path levelFile = content.path() / "Scenes" / "Sandbox.json";
-  engine::Json scene = engine::Json::parse(std::ifstream(levelFile));
-  scene["objects"].push_back(engine::Json::parse(R"({"name": "Showcase", "components": [
-      {"type": "ObjectContext"}, {"type": "ActorGraphMonoInstaller"}]})"));
-  std::ofstream(levelFile) << scene.dump(2);
-
-  GameHarness::Options options;
-  options.contentDir = content.path();
-  options.levelId = "Sandbox";
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
-  GameHarness game(options);
+  WriteShowcase(content, R"([{"type": "ObjectContext"}, {"type": "ActorGraphMonoInstaller"}])", "");
+  GameHarness game(SandboxFrom(content));
   game.runSeconds(8);
   EXPECT_TRUE(game.log().contains("ActorGraphMonoInstaller on Showcase: no _baseGraph; the actor has nothing to run"))
 ;
+}
+
+// The Sandbox loads and plays with the showcase group's race nodes registered; a node
+// made there fails as it is made, naming itself and the scene service it lacks.
+TEST(StandAloneActor, ARaceNodeMadeWithoutTheRaceFailsNamingItselfAndTheMissingService) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"LightwayMoveByKnownPathAction", "LightwaySceneControl (field _lightwaySceneControl"},
+      {"LightwayKnowsWhereToGoBehaviour", "DissolverController (field _dissolverController"},
+      {"LightwayDontKnowWhereToGoBehaviour", "DissolverController (field _dissolverController"},
+  };
+  for (const auto& [node, missing] : cases) {
+    TempDir content{"marionette-content"};
+    WriteShowcase(content, kShowcaseInstaller, RaceGraph(node));
+    GameHarness game(SandboxFrom(content));
+    ASSERT_TRUE(game.runUntil(MainPlayerIn, 10)) << node << ": the level plays on";
+    const std::string message = "Graphs/Tests/Showcase.json: node 'follower' (" + node + "): no binding for " + missing +
+                                " of " + node;
+    EXPECT_TRUE(game.log().contains(message)) << message;
+  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "game/levels/lightway/dissolver_controller.h"
 #include "game/levels/lightway/lightway_follow_main_player_behaviour.h"
 #include "game/levels/lightway/lightway_knows_where_to_go_behaviour.h"
-#include "game/levels/lightway/lightway_race_access.h"
 #include "game/levels/lightway/lightway_scene_control.h"
 #include "game/puppet/behaviours/puppet_hub.h"
 
@@ -12,7 +11,7 @@ namespace game {
 
 void LightwayDontKnowWhereToGoBehaviour::describe(engine::TypeBuilder<LightwayDontKnowWhereToGoBehaviour>& t) {
   describeShared(t);
-  t.inject("_lightwaySceneControl", &LightwayDontKnowWhereToGoBehaviour::_lightwaySceneControl, /*optional*/ true);
+  t.inject("_lightwaySceneControl", &LightwayDontKnowWhereToGoBehaviour::_lightwaySceneControl);
 }
 
 engine::Event<>& LightwayDontKnowWhereToGoBehaviour::WatchedEvent(DissolverController& dissolver) const {
@@ -25,8 +24,7 @@ TransitionPtr LightwayDontKnowWhereToGoBehaviour::ChangeOnEvent() const {
 
 TransitionPtr LightwayDontKnowWhereToGoBehaviour::Tick() {
   if (changeTo) return changeTo;
-  const LightwaySceneControl& race = LightwayService(*this, _lightwaySceneControl, "LightwaySceneControl");
-  if (race.IsBehindMainPlayer(&PuppetHub(*this)))
+  if (_lightwaySceneControl->IsBehindMainPlayer(&PuppetHub(*this)))
     return ChangeTo::Make<LightwayFollowMainPlayerBehaviour>("Follow main player");
   return ActorAction::Tick();
 }

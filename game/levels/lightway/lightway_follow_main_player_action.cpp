@@ -2,7 +2,6 @@
 
 #include "game/actions/exposed.h"
 #include "game/composition/players_manager.h"
-#include "game/levels/lightway/lightway_race_access.h"
 #include "game/levels/lightway/lightway_scene_control.h"
 #include "game/levels/lightway/lightway_steering.h"
 #include "game/puppet/behaviours/puppet_hub.h"
@@ -11,7 +10,7 @@ namespace game {
 
 void LightwayFollowMainPlayerAction::describe(engine::TypeBuilder<LightwayFollowMainPlayerAction>& t) {
   Exposed::Field(t, "inObject", &LightwayFollowMainPlayerAction::inObject);
-  t.inject("_lightwaySceneControl", &LightwayFollowMainPlayerAction::_lightwaySceneControl, /*optional*/ true);
+  t.inject("_lightwaySceneControl", &LightwayFollowMainPlayerAction::_lightwaySceneControl);
   t.inject("_playersManager", &LightwayFollowMainPlayerAction::_playersManager);
 }
 
@@ -19,8 +18,7 @@ TransitionPtr LightwayFollowMainPlayerAction::Tick() {
   IPlayerControl& hub = PuppetHub(*this);
   const IPlayerControl* main = _playersManager->mainPlayer.empty() ? nullptr : _playersManager->mainPlayer.front();
   if (main && main != &hub) {
-    const LightwaySceneControl& race = LightwayService(*this, _lightwaySceneControl, "LightwaySceneControl");
-    const engine::NavPath path = race.CalculatePathToMainPlayer(&hub);
+    const engine::NavPath path = _lightwaySceneControl->CalculatePathToMainPlayer(&hub);
     if (path.corners.size() >= 2) {
       const bool far = engine::distance(hub.GetBodyCenter(), main->GetBodyCenter()) > kStopDistance;
       hub.SetMoveVector(far ? OffsetToSecondCorner(hub, path) : engine::Vector2::zero());

@@ -4,7 +4,6 @@
 #include "game/levels/lightway/dissolver_controller.h"
 #include "game/levels/lightway/lightway_dont_know_where_to_go_behaviour.h"
 #include "game/levels/lightway/lightway_knows_where_to_go_behaviour.h"
-#include "game/levels/lightway/lightway_race_access.h"
 #include "game/levels/lightway/lightway_scene_control.h"
 #include "game/puppet/behaviours/puppet_hub.h"
 
@@ -12,7 +11,7 @@ namespace game {
 
 void LightwayFollowMainPlayerBehaviour::describe(engine::TypeBuilder<LightwayFollowMainPlayerBehaviour>& t) {
   describeShared(t);
-  t.inject("_lightwaySceneControl", &LightwayFollowMainPlayerBehaviour::_lightwaySceneControl, /*optional*/ true);
+  t.inject("_lightwaySceneControl", &LightwayFollowMainPlayerBehaviour::_lightwaySceneControl);
 }
 
 engine::Event<>& LightwayFollowMainPlayerBehaviour::WatchedEvent(DissolverController& dissolver) const {
@@ -25,8 +24,7 @@ TransitionPtr LightwayFollowMainPlayerBehaviour::ChangeOnEvent() const {
 
 TransitionPtr LightwayFollowMainPlayerBehaviour::Tick() {
   if (changeTo) return changeTo;
-  const LightwaySceneControl& race = LightwayService(*this, _lightwaySceneControl, "LightwaySceneControl");
-  if (race.IsBehindMainPlayer(&PuppetHub(*this))) return ActorAction::Tick();
+  if (_lightwaySceneControl->IsBehindMainPlayer(&PuppetHub(*this))) return ActorAction::Tick();
   return ChangeTo::Make<LightwayDontKnowWhereToGoBehaviour>("Ahead of player and path dissolved");
 }
 

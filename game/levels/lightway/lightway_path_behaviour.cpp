@@ -2,7 +2,7 @@
 
 #include "engine/graph/graph_port.h"
 #include "game/levels/lightway/dissolver_controller.h"
-#include "game/levels/lightway/lightway_race_access.h"
+#include "game/util/null_reference_error.h"
 
 namespace game {
 
@@ -14,8 +14,8 @@ void LightwayPathBehaviour::declarePorts(engine::PortBuilder& ports) {
 TransitionPtr LightwayPathBehaviour::OnStart() {
   changeTo.reset();
   Unsubscribe();
-  WatchedEvent(LightwayService(*this, _dissolverController, "DissolverController"))
-      .subscribe(this, &LightwayPathBehaviour::OnWatchedEvent);
+  if (!_dissolverController) throw NullReferenceError(name() + ": no DissolverController in the level scene");
+  WatchedEvent(*_dissolverController).subscribe(this, &LightwayPathBehaviour::OnWatchedEvent);
   _subscribed = _dissolverController;
   return ActorAction::OnStart();
 }

@@ -2,8 +2,7 @@
 // What the three follower behaviours of the light-way race share: each watches one
 // event of the light path and, when it is raised, keeps a pending change to a sibling
 // that its next tick returns. The subscription lives from the behaviour's start to its
-// end; being suspended or resumed ends its current child. The light path is injected
-// when the level scene binds it; a behaviour started without one fails naming itself.
+// end; being suspended or resumed ends its current child.
 #include <memory>
 #include <string>
 
@@ -29,8 +28,7 @@ class LightwayPathBehaviour : public ActorAction {
  protected:
   template <typename T>
   static void describeShared(engine::TypeBuilder<T>& t) {
-    t.inject("_dissolverController", static_cast<DissolverController* T::*>(&LightwayPathBehaviour::_dissolverController),
-             /*optional*/ true);
+    t.inject("_dissolverController", static_cast<DissolverController* T::*>(&LightwayPathBehaviour::_dissolverController));
     t.exposed("inObject", static_cast<engine::Ref<engine::SceneObject> T::*>(&LightwayPathBehaviour::inObject));
   }
   void declarePorts(engine::PortBuilder& ports) override;

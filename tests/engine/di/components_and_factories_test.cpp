@@ -117,6 +117,32 @@ TEST_F(ComponentsTest, FactoriesWithAndWithoutArguments) {
   EXPECT_EQ(c.tryResolve<MemoryPool<Service>>(), nullptr);  // not pooled
 }
 
+// A factory's products are injected when they are made: a container may hold factories
+// of classes whose services it lacks and still build. Pool items made at build are the
+// exception: they are made then, so the build checks them.
+TEST_F(ComponentsTest, AFactoryNeedsItsProductsServicesOnlyWhenItMakesOne) {
+  Container c(world, nullptr, nullptr);
+  c.bindFactory<Service>();
+  c.bindFactory<Reader>();
+  EXPECT_NO_THROW(c.build());
+  EXPECT_TRUE(journal().empty());
+  EXPECT_EQ(errorOf([&] { c.resolve<Factory<Service>>().create(); }),
+            "no binding for IClock (field _clock of Service, injected from container)");
+  EXPECT_EQ(errorOf([&] { c.resolve<Factory<Reader>>().create(); }),
+            "no binding for IHud (field _hud of Reader, injected from container)");
+  Container lazyPool(world, nullptr, nullptr);
+  lazyPool.bindFactory<Service>().fromPool(0);
+  EXPECT_NO_THROW(lazyPool.build());
+  EXPECT_EQ(errorOf([&] { lazyPool.resolve<MemoryPool<Service>>().spawn(); }),
+            "no binding for IClock (field _clock of Service, injected from container)");
+
+  Container prewarmed(world, nullptr, nullptr);
+  prewarmed.bindFactory<Service>().fromPool(2);
+  const std::string message = errorOf([&] { prewarmed.build(); });
+  EXPECT_NE(message.find("no binding for IClock (field _clock of Service, needed by the factory of Service)"), std::string::npos)
+      << message;
+}
+
 TEST_F(ComponentsTest, SceneObjectPoolReusesItemsAndCallsSpawnAndDespawn) {
   Container c(world, nullptr, nullptr);
   c.setScene(world.activeScene());
