@@ -1,6 +1,6 @@
 // The runner level on the shipped content: the win script from the menu at several frame
-// times and seeds, swipes on the real level (one lane each, never past the outer lanes,
-// the length and time limits), the respawn two seconds after a knock-out, and bad
+// times and seeds, swipes and the lane keys on the real level (one lane each, never past
+// the outer lanes, the length and time limits), the respawn two seconds after a knock-out, and bad
 // content that fails the level's start naming the file, the node and the field.
 #include <gtest/gtest.h>
 
@@ -150,6 +150,55 @@ TEST(RunnerLevelTest, ASwipeMovesExactlyOneLaneAndNeverPastTheOuterLanes) {
   level.game->runFrames(2);
   EXPECT_EQ(mode.currentLine, 1);
   EXPECT_EQ(LinesContaining(*level.game, "LINE: "), 4u);
+  EXPECT_EQ(Errors(*level.game), "");
+}
+
+// The keys from a script: each press of A/Left or D/Right is one swipe (held keys do
+// not repeat), never past the outer lanes.
+TEST(RunnerLevelTest, AKeyPressMovesExactlyOneLaneAndNeverPastTheOuterLanes) {
+  testing_support::TempDir scripts("marionette-scripts");
+  GameHarness::Options options;
+  options.scriptFile = scripts.write("keys.json", R"([
+    {"at": 0.5, "press": "MainMenu/Canvas/PlayButton"},
+    {"at": 4.0, "key_down": "D"}, {"at": 4.8, "key_up": "D"},
+    {"at": 6.0, "key_down": "Right"}, {"at": 6.1, "key_up": "Right"},
+    {"at": 7.0, "key_down": "Left"}, {"at": 7.1, "key_up": "Left"},
+    {"at": 8.0, "key_down": "A"}, {"at": 8.1, "key_up": "A"},
+    {"at": 9.0, "key_down": "A"}, {"at": 9.1, "key_up": "A"},
+    {"at": 10.0, "key_down": "Left"}, {"at": 10.0, "key_down": "A"},
+    {"at": 10.1, "key_up": "Left"}, {"at": 10.1, "key_up": "A"}
+  ])");
+  RunnerLevel level(options);
+  ASSERT_TRUE(level.Enter());
+  ASSERT_LT(level.game->world().time().unscaledTime(), 3.9);
+  game::ActorSerferGameMode& mode = *level.Mode();
+  int rights = 0, lefts = 0;
+  mode.OnSwipeRight.subscribe(&rights, [&] { ++rights; });
+  mode.OnSwipeLeft.subscribe(&lefts, [&] { ++lefts; });
+  struct Checkpoint {
+    double at;
+    int line, rights, lefts;
+    size_t laneChanges;
+  };
+  const Checkpoint checkpoints[] = {
+      {3.9, 1, 0, 0, 0},   // before any key
+      {5.9, 2, 1, 0, 1},   // D held 0.8 s: one lane right
+      {6.9, 2, 2, 0, 1},   // Right in the right lane: the swipe, no lane
+      {7.9, 1, 2, 1, 2},   // Left
+      {8.9, 0, 2, 2, 3},   // A
+      {9.9, 0, 2, 3, 3},   // A in the left lane: nothing past it
+      {11.0, 0, 2, 4, 3},  // Left and A together: one swipe
+  };
+  for (const Checkpoint& c : checkpoints) {
+    level.game->runSeconds(c.at - level.game->world().time().unscaledTime());
+    SCOPED_TRACE(c.at);
+    EXPECT_EQ(mode.currentLine, c.line);
+    EXPECT_EQ(rights, c.rights);
+    EXPECT_EQ(lefts, c.lefts);
+    EXPECT_EQ(LinesContaining(*level.game, "LINE: "), c.laneChanges);
+  }
+  level.game->runSeconds(2);
+  EXPECT_NEAR(level.puppet().GetBodyCenter().x, -2.8f, 0.5f) << "the pushes took the body to the left lane";
   EXPECT_EQ(Errors(*level.game), "");
 }
 
