@@ -28,10 +28,7 @@ namespace {
 using testing_support::GameHarness;
 using testing_support::TempDir;
 
-struct Timing {
-  float frameTime;
-  uint64_t seed;
-};
+using level_run::Timing;
 
 using level_run::CurrentStep;
 
@@ -39,18 +36,10 @@ class FallingRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(FallingRun, TheScriptFindsTheLeverFallsTwiceWinsAndMovesOn) {
   TempDir traces("marionette-trace");
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-falling.json";
-  options.frameTime = GetParam().frameTime;
-  options.seed = GetParam().seed;
-  options.levelId = "Falling";
-  options.traceFile = traces.path() / "trace.jsonl";
-  std::vector<engine::Json> analytics;
-  engine::Json player;
-  std::string errors;
+  level_run::Written written;
   double againAt = -1;
   {
-    GameHarness game(options);
+    GameHarness game(level_run::ScriptRun("win-falling.json", GetParam(), traces.path() / "trace.jsonl", "Falling"));
     ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorFindLever"; }, 6)) << "the level did not start";
     game::Leveler* lever = game.world().findFirst<game::Leveler>();
     ASSERT_NE(lever, nullptr);
@@ -64,13 +53,11 @@ TEST_P(FallingRun, TheScriptFindsTheLeverFallsTwiceWinsAndMovesOn) {
     againAt = game.world().time().time();
     EXPECT_TRUE(lever->unlocked);
     game.runSeconds(27 - game.world().time().time());
-    analytics = level_run::JsonLines(game.dataDir() / "analytics.jsonl");
-    player = level_run::SavedPlayer(game);
-    errors = level_run::Errors(game);
+    written = level_run::ReadWritten(game);
   }
-  EXPECT_EQ(errors, "");
-  level_run::ExpectWon(analytics, "Falling");
-  EXPECT_EQ(player["currentLevel"], "Fish");
+  EXPECT_EQ(written.errors, "");
+  level_run::ExpectWon(written.analytics, "Falling");
+  EXPECT_EQ(written.player["currentLevel"], "Fish");
 
   const auto trace = level_run::JsonLines(traces.path() / "trace.jsonl");
   EXPECT_EQ(level_run::Quests(trace, 20),
@@ -94,20 +81,13 @@ TEST_P(FallingRun, TheScriptFindsTheLeverFallsTwiceWinsAndMovesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, FallingRun,
-                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
-                                           Timing{0.025f, 17}));
+                         level_run::FrameTimesAndSeeds());
 
 // The room of the falling level with a quest line of the lever step and then the quick
 // falls, driven by taps on the lever at its place on the screen.
 class FallingYard : public ::testing::Test {
  protected:
-  FallingYard() {
-    GameHarness::Options options;
-    options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
-    options.levelId = "Falling";
-    options.levelScene = "FallingYard";
-    game = std::make_unique<GameHarness>(options);
-  }
+  FallingYard() : game(std::make_unique<GameHarness>(level_run::LevelEntry("Falling", "FallingYard"))) {}
 
   void TapLever() {
     engine::Camera* camera = game->world().findFirst<game::CameraController>()->Camera.get();
@@ -244,11 +224,7 @@ namespace {
 // The same room played as the hat level: the puppet dangles from the rope
 // (ActorFindHat) until a hat lands on its head; Space lets go.
 TEST(HatRopeYard, TheDanglingPuppetCatchesTheHatLetsGoOnSpaceAndTheStepNeverFinishes) {
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
-  options.levelId = "Hat";
-  options.levelScene = "HatRopeYard";
-  GameHarness game(options);
+  GameHarness game(level_run::LevelEntry("Hat", "HatRopeYard"));
   ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorFindHat"; }, 8));
   engine::Ref<engine::SceneObject> hat(game.find("HatRopeYard/Hat"));
   game.runSeconds(3);

@@ -25,34 +25,21 @@ namespace {
 using testing_support::GameHarness;
 using testing_support::TempDir;
 
-struct Timing {
-  float frameTime;
-  uint64_t seed;
-};
+using level_run::Timing;
 
 class FishRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(FishRun, TheScriptWalksIntoTheSlapWinsAndMovesOn) {
   TempDir traces("marionette-trace");
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-fish.json";
-  options.frameTime = GetParam().frameTime;
-  options.seed = GetParam().seed;
-  options.levelId = "Fish";
-  options.traceFile = traces.path() / "trace.jsonl";
-  std::vector<engine::Json> analytics;
-  engine::Json player;
-  std::string errors;
+  level_run::Written written;
   {
-    GameHarness game(options);
+    GameHarness game(level_run::ScriptRun("win-fish.json", GetParam(), traces.path() / "trace.jsonl", "Fish"));
     game.runSeconds(20);
-    analytics = level_run::JsonLines(game.dataDir() / "analytics.jsonl");
-    player = level_run::SavedPlayer(game);
-    errors = level_run::Errors(game);
+    written = level_run::ReadWritten(game);
   }
-  EXPECT_EQ(errors, "");
-  level_run::ExpectWon(analytics, "Fish");
-  EXPECT_EQ(player["currentLevel"], "Zombie");
+  EXPECT_EQ(written.errors, "");
+  level_run::ExpectWon(written.analytics, "Fish");
+  EXPECT_EQ(written.player["currentLevel"], "Zombie");
 
   const auto trace = level_run::JsonLines(traces.path() / "trace.jsonl");
   EXPECT_EQ(level_run::Quests(trace, 13),
@@ -75,8 +62,7 @@ TEST_P(FishRun, TheScriptWalksIntoTheSlapWinsAndMovesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, FishRun,
-                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
-                                           Timing{0.025f, 17}));
+                         level_run::FrameTimesAndSeeds());
 
 // Walks the puppet into the bucket (W held) and records its chest's vertical speed.
 struct Slap {
@@ -87,20 +73,14 @@ struct Slap {
 };
 
 Slap WalkIntoTheBucket(const std::string& scene) {
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
-  options.levelId = "Fish";
-  if (!scene.empty()) options.levelScene = scene;
-  GameHarness game(options);
+  GameHarness game(level_run::LevelEntry("Fish", scene));
   EXPECT_TRUE(game.runUntil([&] { return game.world().findFirst<game::LevelBinder>() != nullptr &&
                                          game::PlayersManager::Instance() &&
                                          !game::PlayersManager::Instance()->mainPlayer.empty(); }, 6));
   game.runSeconds(1);
   auto* puppet = dynamic_cast<game::PlayerControl*>(game::PlayersManager::Instance()->mainPlayer.front());
   engine::Rigidbody* chest = game::PuppetPart(*puppet, "Spine2");
-  game::LevelBinder* binder = game.world().findFirst<game::LevelBinder>();
-  auto* step = dynamic_cast<game::ActorFishHit*>(
-      dynamic_cast<game::ActorAction*>(binder->referenceBinderGraph->node("slap"))->ActionRuntimeInstance());
+  auto* step = dynamic_cast<game::ActorFishHit*>(level_run::StepRuntime(game, "slap"));
   engine::Animator* fish = game.find("Bucket/Fish")->getComponent<engine::Animator>();
   engine::inputOf(game.world()).queueKeyDown("W");
   Slap out;
@@ -117,11 +97,8 @@ Slap WalkIntoTheBucket(const std::string& scene) {
       engine::inputOf(game.world()).queueKeyUp("W");
     }
     if (slappedAt >= 0 && game.world().time().time() - slappedAt < 0.1) out.chestKick = std::max(out.chestKick, vy - last);
-    if (slappedAt >= 0 && out.doneAfter < 0) {
-      auto* steps = dynamic_cast<game::ActorAction*>(binder->referenceBinderGraph->node("steps"))->ActionRuntimeInstance();
-      if (steps->CurrentAction() && steps->CurrentAction()->name() == "ActorFinishLevel")
-        out.doneAfter = game.world().time().time() - slappedAt;
-    }
+    if (slappedAt >= 0 && out.doneAfter < 0 && level_run::CurrentStep(game) == "ActorFinishLevel")
+      out.doneAfter = game.world().time().time() - slappedAt;
     last = vy;
   }
   EXPECT_GE(slappedAt, 0) << "the puppet never reached the bucket";

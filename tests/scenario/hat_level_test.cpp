@@ -31,27 +31,16 @@ bool onHead(const engine::Ref<engine::SceneObject>& hat) {
   return parent && parent->object().name() == "HeadSocket";
 }
 
-struct Timing {
-  float frameTime;
-  uint64_t seed;
-};
+using level_run::Timing;
 
 class HatRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(HatRun, TheScriptPutsOnTheHatDancesWinsAndMovesOn) {
   TempDir traces("marionette-trace");
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-hat.json";
-  options.frameTime = GetParam().frameTime;
-  options.seed = GetParam().seed;
-  options.levelId = "Hat";
-  options.traceFile = traces.path() / "trace.jsonl";
-  std::vector<engine::Json> analytics;
-  engine::Json player;
-  std::string errors;
+  level_run::Written written;
   double hatOnAt = -1;
   {
-    GameHarness game(options);
+    GameHarness game(level_run::ScriptRun("win-hat.json", GetParam(), traces.path() / "trace.jsonl", "Hat"));
     ASSERT_TRUE(game.runUntil([&] { return game.find("Hat/Hat") != nullptr; }, 5)) << "the hat level did not load";
     engine::Ref<engine::SceneObject> hat(game.find("Hat/Hat"));
     EXPECT_FALSE(onHead(hat));
@@ -94,16 +83,14 @@ TEST_P(HatRun, TheScriptPutsOnTheHatDancesWinsAndMovesOn) {
     ASSERT_NE(puppet->animator(), nullptr);
     EXPECT_EQ(puppet->animator()->getCurrentStateInfo(0).name, "Dance Animation part1");
     game.runSeconds(20 - game.world().time().time());
-    analytics = JsonLines(game.dataDir() / "analytics.jsonl");
-    player = level_run::SavedPlayer(game);
-    errors = level_run::Errors(game);
+    written = level_run::ReadWritten(game);
   }
-  EXPECT_EQ(errors, "");
+  EXPECT_EQ(written.errors, "");
 
-  level_run::ExpectWon(analytics, "Hat");
+  level_run::ExpectWon(written.analytics, "Hat");
   // The next level of the list is the falling level.
-  EXPECT_EQ(player["currentLevel"], "Falling");
-  EXPECT_EQ(player["currency"], 50);
+  EXPECT_EQ(written.player["currentLevel"], "Falling");
+  EXPECT_EQ(written.player["currency"], 50);
 
   // From the trace: the quest line, the dance (the puppet stays put while W is still
   // held), and the win pop-up no earlier than the 4 s dance plus the 1 s outro.

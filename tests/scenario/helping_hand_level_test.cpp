@@ -12,27 +12,16 @@ namespace {
 using testing_support::GameHarness;
 using testing_support::TempDir;
 
-struct Timing {
-  float frameTime;
-  uint64_t seed;
-};
+using level_run::Timing;
 
 class HelpingHandRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(HelpingHandRun, TheScriptTakesTheHelpingHandWinsAndMovesOn) {
   TempDir traces("marionette-trace");
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-helpinghand.json";
-  options.frameTime = GetParam().frameTime;
-  options.seed = GetParam().seed;
-  options.levelId = "HelpingHand";
-  options.traceFile = traces.path() / "trace.jsonl";
-  std::vector<engine::Json> analytics;
-  engine::Json player;
-  std::string errors;
+  level_run::Written written;
   double takenAt = -1;
   {
-    GameHarness game(options);
+    GameHarness game(level_run::ScriptRun("win-helpinghand.json", GetParam(), traces.path() / "trace.jsonl", "HelpingHand"));
     ASSERT_TRUE(game.runUntil([&] { return level_run::CurrentStep(game) == "ActorHelpingHand"; }, 5));
     engine::Ref<engine::SceneObject> hand(game.find("HelpingHand/HelpingHand"));
     ASSERT_TRUE(hand && hand->activeSelf());
@@ -41,25 +30,20 @@ TEST_P(HelpingHandRun, TheScriptTakesTheHelpingHandWinsAndMovesOn) {
     game.runFrames(2);
     EXPECT_EQ(level_run::CurrentStep(game), "ActorFinishLevel") << "done as soon as the glove is gone";
     game.runSeconds(20 - game.world().time().time());
-    analytics = level_run::JsonLines(game.dataDir() / "analytics.jsonl");
-    player = level_run::SavedPlayer(game);
-    errors = level_run::Errors(game);
+    written = level_run::ReadWritten(game);
   }
-  EXPECT_EQ(errors, "");
-  level_run::ExpectWon(analytics, "HelpingHand");
-  EXPECT_EQ(player["currentLevel"], "Runner");
+  EXPECT_EQ(written.errors, "");
+  level_run::ExpectWon(written.analytics, "HelpingHand");
+  EXPECT_EQ(written.player["currentLevel"], "Runner");
   const auto trace = level_run::JsonLines(traces.path() / "trace.jsonl");
   EXPECT_EQ(level_run::Quests(trace, 13),
             (std::vector<std::string>{"Walk up the garden path and take the helping hand"}));
-  double winShownAt = -1;
-  for (const engine::Json& frame : trace)
-    if (winShownAt < 0 && level_run::Visible(frame, "WinPopUp")) winShownAt = frame["time"].get<double>();
+  const double winShownAt = level_run::FirstShown(trace, "WinPopUp");
   EXPECT_GE(winShownAt, takenAt + 1 - 0.1) << "the 1 s outro";
   EXPECT_LT(winShownAt, takenAt + 1.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, HelpingHandRun,
-                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
-                                           Timing{0.025f, 17}));
+                         level_run::FrameTimesAndSeeds());
 
 }  // namespace

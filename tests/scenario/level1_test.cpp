@@ -12,29 +12,16 @@
 #include "engine/core/scene.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
+#include "level_run_support.h"
 
 namespace {
 
 using testing_support::GameHarness;
 using testing_support::TempDir;
 
-std::vector<engine::Json> jsonLines(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<engine::Json> out;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(engine::Json::parse(line));
-  return out;
-}
-
-engine::Json savedPlayer(const std::filesystem::path& dataDir) {
-  return engine::Json::parse(std::ifstream(dataDir / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
-}
-
-bool visible(const engine::Json& frame, const std::string& name) {
-  for (const engine::Json& v : frame["ui"]["visible"])
-    if (v == name) return true;
-  return false;
-}
+using level_run::JsonLines;
+using level_run::Timing;
+using level_run::Visible;
 
 // What one run showed and wrote.
 struct RunResult {
@@ -51,15 +38,11 @@ struct RunResult {
   std::string endScene;  // the active scene at the end of the run
 };
 
-RunResult play(const char* script, float frameTime, uint64_t seed, bool tutorialPassed) {
+RunResult play(const char* script, const Timing& timing, bool tutorialPassed) {
   TempDir traces("marionette-trace");
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / script;
-  options.frameTime = frameTime;
-  options.seed = seed;
-  options.traceFile = traces.path() / "trace.jsonl";
+  GameHarness::Options options =
+      level_run::ScriptRun(script, timing, traces.path() / "trace.jsonl", tutorialPassed ? "Level1" : "");
   if (tutorialPassed) {
-    options.levelId = "Level1";
     options.prepareData = [](const std::filesystem::path& dataDir) {
       const auto file = dataDir / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json";
       std::filesystem::create_directories(file.parent_path());
@@ -71,24 +54,23 @@ RunResult play(const char* script, float frameTime, uint64_t seed, bool tutorial
   {
     auto game = std::make_unique<GameHarness>(options);
     game->runSeconds(66);
-    run.analytics = jsonLines(game->dataDir() / "analytics.jsonl");
-    run.player = savedPlayer(game->dataDir());
+    run.analytics = JsonLines(game->dataDir() / "analytics.jsonl");
+    run.player = level_run::SavedPlayer(*game);
     run.leftWithoutTransition = game->log().count("LeftWithoutTransition");
     if (const engine::Scene* scene = game->world().activeScene()) run.endScene = scene->name();
-    for (const auto& entry : game->log().entries())
-      if (entry.level == engine::LogLevel::Error) run.failure += entry.text + "\n";
+    run.failure = level_run::Errors(*game);
   }
   std::string lastQuest;
   engine::Json atWin;
-  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
+  for (const engine::Json& frame : JsonLines(traces.path() / "trace.jsonl")) {
     const double time = frame["time"].get<double>();
     const engine::Json& player = frame["player"];
     if (player.is_object() && player["quest"].is_string() && player["quest"] != lastQuest) {
       lastQuest = player["quest"].get<std::string>();
       run.quests.push_back(lastQuest);
     }
-    if (visible(frame, "QuestBar")) run.questBarShown = true;
-    if (run.winShownAt < 0 && visible(frame, "WinPopUp")) {
+    if (Visible(frame, "QuestBar")) run.questBarShown = true;
+    if (run.winShownAt < 0 && Visible(frame, "WinPopUp")) {
       run.winShownAt = time;
       atWin = player["body_center"];
     }
@@ -98,7 +80,7 @@ RunResult play(const char* script, float frameTime, uint64_t seed, bool tutorial
       for (int i = 0; i < 3; ++i) d += (now[i].get<float>() - atWin[i].get<float>()) * (now[i].get<float>() - atWin[i].get<float>());
       run.movedAfterWin = std::sqrt(d);
     }
-    if (run.winShownAt >= 0 && run.nextAt < 0 && visible(frame, "LoadingCanvas") && !visible(frame, "WinPopUp"))
+    if (run.winShownAt >= 0 && run.nextAt < 0 && Visible(frame, "LoadingCanvas") && !Visible(frame, "WinPopUp"))
       run.nextAt = time;
   }
   return run;
@@ -111,29 +93,14 @@ std::vector<std::string> tutorialSteps(const RunResult& run) {
   return steps;
 }
 
-const engine::Json* levelFinish(const RunResult& run) {
-  for (const engine::Json& line : run.analytics)
-    if (line["event"] == "level_finish") return &line;
-  return nullptr;
-}
-
-struct Timing {
-  float frameTime;
-  uint64_t seed;
-};
 
 class TutorialRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(TutorialRun, TheTutorialScriptWinsFromTheMenuAndMovesOnToTheSecondLevel) {
-  const RunResult run = play("win-level1.json", GetParam().frameTime, GetParam().seed, false);
+  const RunResult run = play("win-level1.json", GetParam(), false);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(tutorialSteps(run), (std::vector<std::string>{"01_movement", "02_drag", "03_hint"}));
-  const engine::Json* finish = levelFinish(run);
-  ASSERT_NE(finish, nullptr) << "the level was not won";
-  EXPECT_EQ((*finish)["data"]["result"], "win");
-  EXPECT_EQ((*finish)["data"]["progress"], 100);
-  const std::string name = (*finish)["data"]["level_name"].get<std::string>();
-  EXPECT_EQ(name.substr(name.size() - 7), "_Level1");
+  ASSERT_NO_FATAL_FAILURE(level_run::ExpectWon(run.analytics, "Level1"));
   EXPECT_EQ(run.player["currentLevel"], "Temple") << "the second level of the list";
   EXPECT_EQ(run.player["level_number"], 2);
   EXPECT_EQ(run.player["tutorialPassed"], 1);
@@ -161,13 +128,10 @@ INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, TutorialRun,
 class ReplayRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(ReplayRun, TheReplayScriptWinsThroughTheSecondBinder) {
-  const RunResult run = play("win-level1-replay.json", GetParam().frameTime, GetParam().seed, true);
+  const RunResult run = play("win-level1-replay.json", GetParam(), true);
   EXPECT_EQ(run.failure, "");
   EXPECT_TRUE(tutorialSteps(run).empty()) << "no tutorial events once the tutorial is passed";
-  const engine::Json* finish = levelFinish(run);
-  ASSERT_NE(finish, nullptr) << "the level was not won";
-  EXPECT_EQ((*finish)["data"]["result"], "win");
-  EXPECT_EQ((*finish)["data"]["progress"], 100);
+  ASSERT_NO_FATAL_FAILURE(level_run::ExpectWon(run.analytics, "Level1"));
   EXPECT_EQ(run.quests, (std::vector<std::string>{"Push the crate onto the green plate", "Push the crate into the pit",
                                                   "Cross the bridge, pull the lever and push the door open",
                                                   "Walk right and pull the lever"}));

@@ -22,6 +22,7 @@
 #include "game/objects/carriable.h"
 #include "harness/edited_content.h"
 #include "harness/temp_dir.h"
+#include "level_run_support.h"
 #include "lightway_level_support.h"
 
 namespace {
@@ -30,25 +31,9 @@ using lightway_test::LightwayLevel;
 using lightway_test::Script;
 using testing_support::GameHarness;
 
-std::vector<engine::Json> JsonLines(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<engine::Json> out;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(engine::Json::parse(line));
-  return out;
-}
-
-bool Visible(const engine::Json& frame, const std::string& name) {
-  const auto& visible = frame["ui"]["visible"];
-  return std::find(visible.begin(), visible.end(), name) != visible.end();
-}
-
-std::string Errors(GameHarness& game) {
-  std::string errors;
-  for (const auto& entry : game.log().entries())
-    if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
-  return errors;
-}
+using level_run::Errors;
+using level_run::JsonLines;
+using level_run::Visible;
 
 bool Active(GameHarness& game, const std::string& path) {
   engine::SceneObject* o = game.find(path);
@@ -67,21 +52,11 @@ struct LoseCounter {
   int count = 0;
 };
 
-struct RunSettings {
-  float frameTime;
-  uint64_t seed;
-};
-
-class LightwayWin : public ::testing::TestWithParam<RunSettings> {};
+class LightwayWin : public ::testing::TestWithParam<level_run::Timing> {};
 
 TEST_P(LightwayWin, ThePuppetWalksTheLightPathToTheGemAheadOfTheFollowersAndMovesOnToTiles) {
   testing_support::TempDir traces("marionette-trace");
-  GameHarness::Options options;
-  options.scriptFile = Script("win-lightway.json");
-  options.frameTime = GetParam().frameTime;
-  options.seed = GetParam().seed;
-  options.traceFile = traces.path() / "trace.jsonl";
-  LightwayLevel level(options);
+  LightwayLevel level(level_run::ScriptRun("win-lightway.json", GetParam(), traces.path() / "trace.jsonl"));
   ASSERT_TRUE(level.Enter());
   ASSERT_EQ(level.followers().size(), 2u);
   std::set<std::string> behaviours;
@@ -131,8 +106,7 @@ TEST_P(LightwayWin, ThePuppetWalksTheLightPathToTheGemAheadOfTheFollowersAndMove
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, LightwayWin,
-                         ::testing::Values(RunSettings{1.0f / 60, 1}, RunSettings{1.0f / 30, 1},
-                                           RunSettings{1.0f / 120, 1}, RunSettings{0.025f, 17}));
+                         level_run::FrameTimesAndSeeds());
 
 TEST(LightwayLevelTest, TheRaceStartsWithTheQuiffOnTheHeadAndTwoFollowersOnScreen) {
   LightwayLevel level;
@@ -313,11 +287,7 @@ namespace {
 
 // Bad content fails the level's start once, with one message naming the file, the node
 // or object and the field; the saved data stays whole.
-struct BadContentCase {
-  const char* what;
-  std::function<void(nlohmann::json&)> edit;
-  const char* message;
-};
+using level_run::BadContentCase;
 
 class LightwayBadContent : public ::testing::TestWithParam<BadContentCase> {};
 
@@ -327,12 +297,8 @@ TEST_P(LightwayBadContent, TheLevelStartFailsOnceNamingWhatIsWrong) {
   options.contentDir = content.path();
   LightwayLevel level(options);
   level.game->runSeconds(4);
-  const auto& entries = level.game->log().entries();
-  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
-                          [](const engine::LogEntry& e) { return e.text.find(GetParam().message) != std::string::npos; }),
-            1)
-      << GetParam().message << "\n" << Errors(*level.game);
-  EXPECT_TRUE(std::filesystem::exists(level.game->dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+  EXPECT_EQ(level_run::LinesContaining(*level.game, GetParam().message), 1u) << GetParam().message << "\n" << Errors(*level.game);
+  EXPECT_TRUE(std::filesystem::exists(level_run::SavedPlayerFile(*level.game)));
   for (const engine::Json& line : JsonLines(level.game->dataDir() / "analytics.jsonl")) EXPECT_NE(line["event"], "level_finish");
 }
 

@@ -22,19 +22,12 @@
 #include "game/puppet/i_player_control.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
+#include "level_run_support.h"
 
 namespace {
 
 using testing_support::GameHarness;
 using testing_support::TempDir;
-
-std::vector<engine::Json> jsonLines(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<engine::Json> out;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(engine::Json::parse(line));
-  return out;
-}
 
 int covered(const engine::RenderTexture& chalk) {
   int n = 0;
@@ -47,26 +40,15 @@ bool active(GameHarness& game, const char* path) {
   return o && o->activeInHierarchy();
 }
 
-struct Timing {
-  float frameTime;
-  uint64_t seed;
-};
+using level_run::Timing;
 
 class NoirRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(NoirRun, TheScriptSolvesTheCaseOpensTheSafeWinsAndMovesOn) {
   TempDir traces("marionette-trace");
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-noir.json";
-  options.frameTime = GetParam().frameTime;
-  options.seed = GetParam().seed;
-  options.levelId = "Noir";
-  options.traceFile = traces.path() / "trace.jsonl";
-  std::vector<engine::Json> analytics;
-  engine::Json player;
-  std::string errors;
+  level_run::Written written;
   {
-    GameHarness game(options);
+    GameHarness game(level_run::ScriptRun("win-noir.json", GetParam(), traces.path() / "trace.jsonl", "Noir"));
     ASSERT_TRUE(game.runUntil([&] { return game.find("Noir/ChalkCamera") != nullptr; }, 5)) << "the level did not load";
     engine::Camera* chalkCamera = game.find("Noir/ChalkCamera")->getComponent<engine::Camera>();
     ASSERT_NE(chalkCamera, nullptr);
@@ -120,32 +102,17 @@ TEST_P(NoirRun, TheScriptSolvesTheCaseOpensTheSafeWinsAndMovesOn) {
     EXPECT_NEAR(sign.r + sign.g + sign.b, 3.0f, 1e-3f) << "the killer's sign shows white";
 
     game.runSeconds(70 - game.world().time().time());
-    analytics = jsonLines(game.dataDir() / "analytics.jsonl");
-    player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
-    for (const auto& entry : game.log().entries())
-      if (entry.level == engine::LogLevel::Error && entry.text.find("'Lightway'") == std::string::npos)
-        errors += entry.text + "\n";
+    written = level_run::ReadWritten(game, "'Lightway'");
   }
-  EXPECT_EQ(errors, "") << "(the next level's scene may not exist yet; nothing else may fail)";
+  EXPECT_EQ(written.errors, "") << "(the next level's scene may not exist yet; nothing else may fail)";
 
-  const engine::Json* finish = nullptr;
-  for (const engine::Json& line : analytics)
-    if (line["event"] == "level_finish") finish = &line;
-  ASSERT_NE(finish, nullptr) << "the level was not won";
-  EXPECT_EQ((*finish)["data"]["result"], "win");
-  EXPECT_EQ((*finish)["data"]["progress"], 100);
-  const std::string name = (*finish)["data"]["level_name"].get<std::string>();
-  ASSERT_GE(name.size(), 5u);
-  EXPECT_EQ(name.substr(name.size() - 5), "_Noir");
-  EXPECT_EQ(player["currentLevel"], "Lightway");
-  EXPECT_EQ(player["currency"], 50);
+  ASSERT_NO_FATAL_FAILURE(level_run::ExpectWon(written.analytics, "Noir"));
+  EXPECT_EQ(written.player["currentLevel"], "Lightway");
+  EXPECT_EQ(written.player["currency"], 50);
 
-  std::vector<std::string> quests;
-  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
-    const engine::Json& p = frame["player"];
-    if (frame["active_scene"] != "Noir" || !p.is_object() || !p["quest"].is_string()) continue;  // not the next level
-    if (quests.empty() || quests.back() != p["quest"]) quests.push_back(p["quest"]);
-  }
+  // The frames of this level, not of the next.
+  const auto quests = level_run::Quests(level_run::JsonLines(traces.path() / "trace.jsonl"),
+                                        [](const engine::Json& frame) { return frame["active_scene"] == "Noir"; });
   EXPECT_EQ(quests, (std::vector<std::string>{"Walk all over the chalk outline", "The gate is open: pick up the first clue",
                                               "The shelf fell: pick up the second clue",
                                               "Find the killer's sign with the lamp", "Pick up the sticky tape",
@@ -153,8 +120,7 @@ TEST_P(NoirRun, TheScriptSolvesTheCaseOpensTheSafeWinsAndMovesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, NoirRun,
-                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
-                                           Timing{0.025f, 17}));
+                         level_run::FrameTimesAndSeeds());
 
 // The evidence steps take any pick-up, not only a clue: the sticky tape brought onto the
 // puppet while the first clue is wanted fills in the first mugshot, and the first clue
@@ -218,9 +184,7 @@ TEST(NoirContent, BrokenReferencesFailTheStartNamingFileNodeAndField) {
     options.levelId = "Noir";
     GameHarness game(options);
     game.runSeconds(3);
-    std::string errors;
-    for (const auto& entry : game.log().entries())
-      if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
+    const std::string errors = level_run::Errors(game);
     EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
     ASSERT_NE(game.find("Noir/DetectiveHat"), nullptr);
     EXPECT_EQ(game.find("Noir/DetectiveHat")->transform().parent(), nullptr) << "the level does not play";

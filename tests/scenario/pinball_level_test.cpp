@@ -25,6 +25,8 @@
 
 namespace {
 
+using level_run::BadContentCase;
+using level_run::Timing;
 using testing_support::GameHarness;
 
 // Boots the game with --level Pinball on an empty data folder; the script presses Play.
@@ -36,56 +38,30 @@ class PinballLevel {
     options.levelId = "Pinball";
     game = std::make_unique<GameHarness>(options);
   }
-  game::FlowControl& flow() { return engine::ProjectContext::of(game->world())->resolve<game::FlowControl>(); }
-  game::ActorAction* Step(const std::string& id) {
-    game::LevelBinder* binder = game->world().findFirst<game::LevelBinder>();
-    if (!binder || !binder->referenceBinderGraph) return nullptr;
-    auto* node = dynamic_cast<game::ActorAction*>(binder->referenceBinderGraph->node(id));
-    return node ? node->ActionRuntimeInstance() : nullptr;
-  }
-  bool Enter() {
-    return game->runUntil(
-        [&] {
-          return Step("spawn") && !flow().gameRunProcess && game::PlayersManager::Instance() &&
-                 !game::PlayersManager::Instance()->mainPlayer.empty();
-        },
-        10);
-  }
+  game::ActorAction* Step(const std::string& id) { return level_run::StepRuntime(*game, id); }
+  bool Enter() { return level_run::Enter(*game, [&] { return Step("spawn") != nullptr; }); }
   game::IPlayerControl& puppet() { return *game::PlayersManager::Instance()->mainPlayer.front(); }
 
   std::unique_ptr<GameHarness> game;
 };
 
-struct Timing {
-  float frameTime;
-  uint64_t seed;
-};
 
 class PinballRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(PinballRun, TheScriptPlaysTheFlippersThroughEveryStepLetsGoWinsAndMovesOn) {
   testing_support::TempDir traces("marionette-trace");
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-pinball.json";
-  options.frameTime = GetParam().frameTime;
-  options.seed = GetParam().seed;
-  options.traceFile = traces.path() / "trace.jsonl";
-  std::vector<engine::Json> analytics;
-  engine::Json player;
-  std::string errors;
+  level_run::Written written;
   float highest = 0;
   {
-    PinballLevel level(options);
+    PinballLevel level(level_run::ScriptRun("win-pinball.json", GetParam(), traces.path() / "trace.jsonl"));
     ASSERT_TRUE(level.Enter());
     level.game->runSeconds(172.5 - level.game->world().time().unscaledTime());
-    analytics = level_run::JsonLines(level.game->dataDir() / "analytics.jsonl");
-    player = level_run::SavedPlayer(*level.game);
-    errors = level_run::Errors(*level.game);
+    written = level_run::ReadWritten(*level.game);
   }
-  EXPECT_EQ(errors, "");
-  level_run::ExpectWon(analytics, "Pinball");
-  EXPECT_NE(player["currentLevel"], "Pinball");
-  EXPECT_EQ(player["level_number"], 2);
+  EXPECT_EQ(written.errors, "");
+  level_run::ExpectWon(written.analytics, "Pinball");
+  EXPECT_NE(written.player["currentLevel"], "Pinball");
+  EXPECT_EQ(written.player["level_number"], 2);
 
   const std::vector<engine::Json> trace = level_run::JsonLines(traces.path() / "trace.jsonl");
   bool limp = false;
@@ -105,8 +81,7 @@ TEST_P(PinballRun, TheScriptPlaysTheFlippersThroughEveryStepLetsGoWinsAndMovesOn
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, PinballRun,
-                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
-                                           Timing{0.025f, 17}));
+                         level_run::FrameTimesAndSeeds());
 
 TEST(PinballLevelTest, TheCollisionPercentCountsEachOfTheCountersObjectsOnce) {
   PinballLevel level;
@@ -137,11 +112,6 @@ TEST(PinballLevelTest, TheCollisionPercentCountsEachOfTheCountersObjectsOnce) {
   EXPECT_EQ(done->reason, "Finished");
 }
 
-struct BadContentCase {
-  const char* what;
-  std::function<void(nlohmann::json&)> edit;
-  const char* message;
-};
 
 class PinballBadContentTest : public ::testing::TestWithParam<BadContentCase> {};
 
@@ -151,12 +121,7 @@ TEST_P(PinballBadContentTest, TheLevelStartFailsOnceNamingTheFileTheNodeAndTheFi
   options.contentDir = content.path();
   PinballLevel level(options);
   level.game->runSeconds(4);
-  size_t lines = 0;
-  for (const auto& entry : level.game->log().entries()) lines += entry.text.find(GetParam().message) != std::string::npos;
-  EXPECT_EQ(lines, 1u) << GetParam().message;
-  EXPECT_TRUE(std::filesystem::exists(level.game->dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
-  EXPECT_EQ(engine::ProjectContext::of(level.game->world())->resolve<game::IGameDataControl>().GetPlayerPrefsData()->level_number,
-            1);
+  level_run::ExpectFailedOnceKeepingTheSave(*level.game, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

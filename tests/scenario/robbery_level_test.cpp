@@ -91,7 +91,7 @@ TEST_P(RobberyRun, TheScriptPutsOnTheDisguiseBlowsTheVaultTakesTheGemAndMovesOn)
     ASSERT_TRUE(game.runUntil([&] { return hair->activeSelf() && hair->transform().parent(); }, 12)) << "never disguised";
     EXPECT_EQ(hair->transform().parent()->object().name(), "HeadSocket");
     ASSERT_TRUE(game.runUntil([&] { return door.get() && !door->activeSelf(); }, 25)) << "the vault never opened";
-    game.runSeconds(40 - game.world().time().unscaledTime());  // the script quits at 33.57 s
+    game.runSeconds(40 - game.world().time().unscaledTime());  // the script quits at 38 s
     analytics = jsonLines(game.dataDir() / "analytics.jsonl");
     player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
     errors = Errors(game);

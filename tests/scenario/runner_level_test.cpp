@@ -1,6 +1,6 @@
 // The runner level on the shipped content: the win script from the menu at several frame
-// times and seeds, swipes on the real level (one lane each, never past the outer lanes,
-// the length and time limits), the respawn two seconds after a knock-out, and bad
+// times and seeds, swipes and the lane keys on the real level (one lane each, never past
+// the outer lanes, the length and time limits), the respawn two seconds after a knock-out, and bad
 // content that fails the level's start naming the file, the node and the field.
 #include <gtest/gtest.h>
 
@@ -30,14 +30,11 @@ namespace {
 
 using testing_support::GameHarness;
 
+using level_run::BadContentCase;
 using level_run::Errors;
 using level_run::JsonLines;
-
-size_t LinesContaining(GameHarness& game, const std::string& text) {
-  size_t n = 0;
-  for (const auto& entry : game.log().entries()) n += entry.text.find(text) != std::string::npos;
-  return n;
-}
+using level_run::LinesContaining;
+using level_run::Timing;
 
 // Boots the game with --level Runner on an empty data folder; the script presses Play.
 class RunnerLevel {
@@ -48,21 +45,10 @@ class RunnerLevel {
     options.levelId = "Runner";
     game = std::make_unique<GameHarness>(options);
   }
-  game::FlowControl& flow() { return engine::ProjectContext::of(game->world())->resolve<game::FlowControl>(); }
-  bool Enter() {
-    return game->runUntil(
-        [&] {
-          return Mode() != nullptr && !flow().gameRunProcess && game::PlayersManager::Instance() &&
-                 !game::PlayersManager::Instance()->mainPlayer.empty();
-        },
-        10);
-  }
+  bool Enter() { return level_run::Enter(*game, [&] { return Mode() != nullptr; }); }
   game::IPlayerControl& puppet() { return *game::PlayersManager::Instance()->mainPlayer.front(); }
   game::ActorSerferGameMode* Mode() {
-    game::LevelBinder* binder = game->world().findFirst<game::LevelBinder>();
-    if (!binder || !binder->referenceBinderGraph) return nullptr;
-    auto* node = dynamic_cast<game::ActorAction*>(binder->referenceBinderGraph->node("mode"));
-    return node ? dynamic_cast<game::ActorSerferGameMode*>(node->ActionRuntimeInstance()) : nullptr;
+    return dynamic_cast<game::ActorSerferGameMode*>(level_run::StepRuntime(*game, "mode"));
   }
   // A press at `from`, held for `seconds`, let go at `to` (screen pixels).
   void Swipe(engine::Vector2 from, engine::Vector2 to, double seconds = 0.1) {
@@ -78,41 +64,28 @@ class RunnerLevel {
   std::unique_ptr<GameHarness> game;
 };
 
-struct Timing {
-  float frameTime;
-  uint64_t seed;
-};
 
 class RunnerRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(RunnerRun, TheScriptCollectsTheCoinsAndLettersRunsThroughTheTrainWinsAndMovesOn) {
   testing_support::TempDir traces("marionette-trace");
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-runner.json";
-  options.frameTime = GetParam().frameTime;
-  options.seed = GetParam().seed;
-  options.traceFile = traces.path() / "trace.jsonl";
-  std::vector<engine::Json> analytics;
-  engine::Json player;
-  std::string errors;
+  level_run::Written written;
   size_t letters = 0, lanes = 0;
   {
-    RunnerLevel level(options);
+    RunnerLevel level(level_run::ScriptRun("win-runner.json", GetParam(), traces.path() / "trace.jsonl"));
     ASSERT_TRUE(level.Enter());
     level.game->runSeconds(58.5 - level.game->world().time().unscaledTime());
-    analytics = JsonLines(level.game->dataDir() / "analytics.jsonl");
-    player = level_run::SavedPlayer(*level.game);
-    errors = Errors(*level.game);
+    written = level_run::ReadWritten(*level.game);
     letters = LinesContaining(*level.game, "Letter + ");
     lanes = LinesContaining(*level.game, "LINE: ");
   }
-  EXPECT_EQ(errors, "");
+  EXPECT_EQ(written.errors, "");
   EXPECT_EQ(letters, 5u);
   EXPECT_EQ(lanes, 2u) << "one swipe to the left lane, one back";
 
-  level_run::ExpectWon(analytics, "Runner");
-  EXPECT_NE(player["currentLevel"], "Runner");
-  EXPECT_EQ(player["level_number"], 2);
+  level_run::ExpectWon(written.analytics, "Runner");
+  EXPECT_NE(written.player["currentLevel"], "Runner");
+  EXPECT_EQ(written.player["level_number"], 2);
 
   // From the trace: the quest line in order, the left lane while the letters are picked,
   // and no knock-out on the way.
@@ -132,8 +105,7 @@ TEST_P(RunnerRun, TheScriptCollectsTheCoinsAndLettersRunsThroughTheTrainWinsAndM
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, RunnerRun,
-                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
-                                           Timing{0.025f, 17}));
+                         level_run::FrameTimesAndSeeds());
 
 TEST(RunnerLevelTest, ASwipeMovesExactlyOneLaneAndNeverPastTheOuterLanes) {
   RunnerLevel level;
@@ -178,6 +150,55 @@ TEST(RunnerLevelTest, ASwipeMovesExactlyOneLaneAndNeverPastTheOuterLanes) {
   level.game->runFrames(2);
   EXPECT_EQ(mode.currentLine, 1);
   EXPECT_EQ(LinesContaining(*level.game, "LINE: "), 4u);
+  EXPECT_EQ(Errors(*level.game), "");
+}
+
+// The keys from a script: each press of A/Left or D/Right is one swipe (held keys do
+// not repeat), never past the outer lanes.
+TEST(RunnerLevelTest, AKeyPressMovesExactlyOneLaneAndNeverPastTheOuterLanes) {
+  testing_support::TempDir scripts("marionette-scripts");
+  GameHarness::Options options;
+  options.scriptFile = scripts.write("keys.json", R"([
+    {"at": 0.5, "press": "MainMenu/Canvas/PlayButton"},
+    {"at": 4.0, "key_down": "D"}, {"at": 4.8, "key_up": "D"},
+    {"at": 6.0, "key_down": "Right"}, {"at": 6.1, "key_up": "Right"},
+    {"at": 7.0, "key_down": "Left"}, {"at": 7.1, "key_up": "Left"},
+    {"at": 8.0, "key_down": "A"}, {"at": 8.1, "key_up": "A"},
+    {"at": 9.0, "key_down": "A"}, {"at": 9.1, "key_up": "A"},
+    {"at": 10.0, "key_down": "Left"}, {"at": 10.0, "key_down": "A"},
+    {"at": 10.1, "key_up": "Left"}, {"at": 10.1, "key_up": "A"}
+  ])");
+  RunnerLevel level(options);
+  ASSERT_TRUE(level.Enter());
+  ASSERT_LT(level.game->world().time().unscaledTime(), 3.9);
+  game::ActorSerferGameMode& mode = *level.Mode();
+  int rights = 0, lefts = 0;
+  mode.OnSwipeRight.subscribe(&rights, [&] { ++rights; });
+  mode.OnSwipeLeft.subscribe(&lefts, [&] { ++lefts; });
+  struct Checkpoint {
+    double at;
+    int line, rights, lefts;
+    size_t laneChanges;
+  };
+  const Checkpoint checkpoints[] = {
+      {3.9, 1, 0, 0, 0},   // before any key
+      {5.9, 2, 1, 0, 1},   // D held 0.8 s: one lane right
+      {6.9, 2, 2, 0, 1},   // Right in the right lane: the swipe, no lane
+      {7.9, 1, 2, 1, 2},   // Left
+      {8.9, 0, 2, 2, 3},   // A
+      {9.9, 0, 2, 3, 3},   // A in the left lane: nothing past it
+      {11.0, 0, 2, 4, 3},  // Left and A together: one swipe
+  };
+  for (const Checkpoint& c : checkpoints) {
+    level.game->runSeconds(c.at - level.game->world().time().unscaledTime());
+    SCOPED_TRACE(c.at);
+    EXPECT_EQ(mode.currentLine, c.line);
+    EXPECT_EQ(rights, c.rights);
+    EXPECT_EQ(lefts, c.lefts);
+    EXPECT_EQ(LinesContaining(*level.game, "LINE: "), c.laneChanges);
+  }
+  level.game->runSeconds(2);
+  EXPECT_NEAR(level.puppet().GetBodyCenter().x, -2.8f, 0.5f) << "the pushes took the body to the left lane";
   EXPECT_EQ(Errors(*level.game), "");
 }
 
@@ -263,11 +284,6 @@ TEST(RunnerLevelTest, TheCarKnocksOutAPuppetLeftInTheMiddleLaneAndTheRunGoesOn) 
   EXPECT_GT(level.puppet().GetBodyCenter().y, 0.7f) << "standing again";
 }
 
-struct BadContentCase {
-  const char* what;
-  std::function<void(nlohmann::json&)> edit;
-  const char* message;
-};
 
 class RunnerBadContentTest : public ::testing::TestWithParam<BadContentCase> {};
 
@@ -277,11 +293,7 @@ TEST_P(RunnerBadContentTest, TheLevelStartFailsOnceNamingTheFileTheNodeAndTheFie
   options.contentDir = content.path();
   RunnerLevel level(options);
   level.game->runSeconds(4);
-  EXPECT_EQ(LinesContaining(*level.game, GetParam().message), 1u) << GetParam().message;
-  // Nothing saved is lost.
-  EXPECT_TRUE(std::filesystem::exists(level.game->dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
-  EXPECT_EQ(engine::ProjectContext::of(level.game->world())->resolve<game::IGameDataControl>().GetPlayerPrefsData()->level_number,
-            1);
+  level_run::ExpectFailedOnceKeepingTheSave(*level.game, GetParam().message);  // nothing saved is lost
 }
 
 void DropParameter(nlohmann::json& scene, const std::string& name) {

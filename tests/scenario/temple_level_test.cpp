@@ -24,19 +24,12 @@
 #include "game/puppet/i_player_control.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
+#include "level_run_support.h"
 
 namespace {
 
 using testing_support::GameHarness;
 using testing_support::TempDir;
-
-std::vector<engine::Json> jsonLines(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<engine::Json> out;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(engine::Json::parse(line));
-  return out;
-}
 
 // The fog's alpha at the plane vertex nearest to world (x, z).
 float fogAt(const game::Fow_Script& fog, float x, float z) {
@@ -50,26 +43,15 @@ float fogAt(const game::Fow_Script& fog, float x, float z) {
   return alpha;
 }
 
-struct Timing {
-  float frameTime;
-  uint64_t seed;
-};
+using level_run::Timing;
 
 class TempleRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
   TempDir traces("marionette-trace");
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-temple.json";
-  options.frameTime = GetParam().frameTime;
-  options.seed = GetParam().seed;
-  options.levelId = "Temple";
-  options.traceFile = traces.path() / "trace.jsonl";
-  std::vector<engine::Json> analytics;
-  engine::Json player;
-  std::string errors;
+  level_run::Written written;
   {
-    GameHarness game(options);
+    GameHarness game(level_run::ScriptRun("win-temple.json", GetParam(), traces.path() / "trace.jsonl", "Temple"));
     ASSERT_TRUE(game.runUntil([&] { return game.find("Temple/FogPlane") != nullptr && game::PlayersManager::Instance() &&
                                            !game::PlayersManager::Instance()->mainPlayer.empty(); },
                               5))
@@ -126,30 +108,16 @@ TEST_P(TempleRun, TheScriptLightsTheFinalGemWinsAndMovesOn) {
     ASSERT_TRUE(game.runUntil([&] { return pharaoh->transform().position().y > -0.01f; }, 15)) << "the figure never rose";
 
     game.runSeconds(54.5 - game.world().time().time());
-    analytics = jsonLines(game.dataDir() / "analytics.jsonl");
-    player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
-    for (const auto& entry : game.log().entries())
-      if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
+    written = level_run::ReadWritten(game);
   }
-  EXPECT_EQ(errors, "");
+  EXPECT_EQ(written.errors, "");
 
-  const engine::Json* finish = nullptr;
-  for (const engine::Json& line : analytics)
-    if (line["event"] == "level_finish") finish = &line;
-  ASSERT_NE(finish, nullptr) << "the level was not won";
-  EXPECT_EQ((*finish)["data"]["result"], "win");
-  EXPECT_EQ((*finish)["data"]["progress"], 100);
-  EXPECT_EQ((*finish)["data"]["level_name"], "02_Temple");
-  EXPECT_EQ(player["currentLevel"], "Robbery");
-  EXPECT_EQ(player["currency"], 50);
+  ASSERT_NO_FATAL_FAILURE(level_run::ExpectWon(written.analytics, "Temple"));
+  EXPECT_EQ((*level_run::LastFinish(written.analytics))["data"]["level_name"], "02_Temple");
+  EXPECT_EQ(written.player["currentLevel"], "Robbery");
+  EXPECT_EQ(written.player["currency"], 50);
 
-  std::vector<std::string> quests;
-  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
-    const engine::Json& p = frame["player"];
-    if (!p.is_object() || frame["time"].get<double>() > 49) continue;
-    if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
-  }
-  EXPECT_EQ(quests, (std::vector<std::string>{
+  EXPECT_EQ(level_run::Quests(level_run::JsonLines(traces.path() / "trace.jsonl"), 49), (std::vector<std::string>{
                         "Walk right and pull the lever", "The torch shakes loose: pick it up", "Take the green gem",
                         "Set the gem on the platform by the wall", "The shield falls from the end wall: take it",
                         "Put the shield on its stand in the beam", "The mirror sends the light to the red gem",
@@ -182,10 +150,8 @@ TEST(TempleContent, AWrongOrMissingStepReferenceFailsTheStartNamingNodeAndField)
           if (parameter["Name"] == c.parameter)
             parameter["Object"] = std::string(c.object).empty() ? engine::Json(nullptr) : engine::Json{{"ref", c.object}};
     content.write("Scenes/Temple.json", scene.dump(1));
-    GameHarness::Options options;
+    GameHarness::Options options = level_run::LevelEntry("Temple");
     options.contentDir = content.path();
-    options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
-    options.levelId = "Temple";
     GameHarness game(options);
     game.runSeconds(4);
     EXPECT_TRUE(game.log().contains(std::string("CompositionRoot: the level cannot start: ") + c.error));
@@ -204,10 +170,8 @@ TEST(TempleContent, ANodeTheGroupDoesNotBindFailsTheStartOnceAndTheGameGoesOn) {
   for (engine::Json& node : graph["nodes"])
     if (node["id"] == "finish") node["type"] = "ActorFall";  // a tutorial step
   content.write("Graphs/Temple.json", graph.dump(1));
-  GameHarness::Options options;
+  GameHarness::Options options = level_run::LevelEntry("Temple");
   options.contentDir = content.path();
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
-  options.levelId = "Temple";
   GameHarness game(options);
   game.runSeconds(4);
   EXPECT_EQ(game.log().count("CompositionRoot: the level cannot start: Graphs/Temple.json: node 'finish' (ActorFall): "
@@ -229,7 +193,6 @@ TEST(TempleContent, ANodeTheGroupDoesNotBindFailsTheStartOnceAndTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, TempleRun,
-                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
-                                           Timing{0.025f, 17}));
+                         level_run::FrameTimesAndSeeds());
 
 }  // namespace

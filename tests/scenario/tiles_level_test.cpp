@@ -17,6 +17,7 @@
 #include "game/puppet/player_control.h"
 #include "harness/edited_content.h"
 #include "harness/temp_dir.h"
+#include "level_run_support.h"
 #include "tiles_level_support.h"
 
 namespace {
@@ -37,10 +38,7 @@ size_t CountContaining(const std::vector<std::string>& lines, const std::string&
   }));
 }
 
-size_t LinesContaining(testing_support::GameHarness& game, const std::string& text) {
-  const auto& entries = game.log().entries();
-  return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [&](const engine::LogEntry& e) { return e.text.find(text) != std::string::npos; }));
-}
+using level_run::LinesContaining;
 
 bool KnockedOut(game::IPlayerControl* character) {
   auto* hub = dynamic_cast<game::PlayerControl*>(character);
@@ -181,11 +179,7 @@ namespace {
 using testing_support::EditedContent;
 using testing_support::SceneObjectNamed;
 
-struct BadContentCase {
-  const char* what;
-  std::function<void(nlohmann::json&)> edit;
-  const char* message;
-};
+using level_run::BadContentCase;
 
 class TilesBadContentTest : public ::testing::TestWithParam<BadContentCase> {};
 
@@ -196,10 +190,8 @@ TEST_P(TilesBadContentTest, TheLevelStartFailsOnceNamingTheFileTheNodeOrObjectAn
   TilesLevel level(options);
   ASSERT_TRUE(level.Enter());
   level.game->runSeconds(2);
-  EXPECT_EQ(LinesContaining(*level.game, GetParam().message), 1u) << GetParam().message;
   // Nothing saved is lost: the player record is still whole.
-  EXPECT_EQ(level.data().GetPlayerPrefsData()->level_number, 1);
-  EXPECT_TRUE(std::filesystem::exists(level.game->dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
+  level_run::ExpectFailedOnceKeepingTheSave(*level.game, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

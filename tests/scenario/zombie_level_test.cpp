@@ -22,10 +22,7 @@ namespace {
 using testing_support::GameHarness;
 using testing_support::TempDir;
 
-struct Timing {
-  float frameTime;
-  uint64_t seed;
-};
+using level_run::Timing;
 
 using level_run::CurrentStep;
 
@@ -56,17 +53,9 @@ class ZombieRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(ZombieRun, TheScriptClimbsOutDancesTheThrillerWinsAndMovesOn) {
   TempDir traces("marionette-trace");
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "win-zombie.json";
-  options.frameTime = GetParam().frameTime;
-  options.seed = GetParam().seed;
-  options.levelId = "Zombie";
-  options.traceFile = traces.path() / "trace.jsonl";
-  std::vector<engine::Json> analytics;
-  engine::Json player;
-  std::string errors;
+  level_run::Written written;
   {
-    GameHarness game(options);
+    GameHarness game(level_run::ScriptRun("win-zombie.json", GetParam(), traces.path() / "trace.jsonl", "Zombie"));
     ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorZombieBuried"; }, 6)) << "the level did not start";
     engine::Ref<engine::SceneObject> hat(game.find("Zombie/Hat"));
     game::PlayersManager& players = *game::PlayersManager::Instance();
@@ -82,6 +71,7 @@ TEST_P(ZombieRun, TheScriptClimbsOutDancesTheThrillerWinsAndMovesOn) {
     EXPECT_TRUE(KnockedOut(puppet));
     EXPECT_TRUE(KnockedOut(zombie)) << "the zombie lies limp in its grave";
     // Out of the grave, up and through the gate.
+    ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorZombieStand"; }, 12)) << "never out of the grave";
     ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorThriller"; }, 12)) << "never through the gate";
     EXPECT_FALSE(KnockedOut(puppet)) << "the puppet stood up to walk";
     EXPECT_FALSE(game.find("Zombie/DanceArea")->activeSelf());
@@ -102,28 +92,22 @@ TEST_P(ZombieRun, TheScriptClimbsOutDancesTheThrillerWinsAndMovesOn) {
     game.runSeconds(1.5);
     EXPECT_LT(zombie->GetSocket("HeadSocket")->position().y, 1.0f) << "the zombie lies down again";
     game.runSeconds(42 - game.world().time().time());
-    analytics = level_run::JsonLines(game.dataDir() / "analytics.jsonl");
-    player = level_run::SavedPlayer(game);
-    errors = level_run::Errors(game);
+    written = level_run::ReadWritten(game);
   }
-  EXPECT_EQ(errors, "");
-  level_run::ExpectWon(analytics, "Zombie");
-  EXPECT_EQ(player["currentLevel"], "HelpingHand");
+  EXPECT_EQ(written.errors, "");
+  level_run::ExpectWon(written.analytics, "Zombie");
+  EXPECT_EQ(written.player["currentLevel"], "HelpingHand");
   const auto trace = level_run::JsonLines(traces.path() / "trace.jsonl");
   EXPECT_EQ(level_run::Quests(trace, 35),
-            (std::vector<std::string>{"Climb out of your grave", "Put on the top hat and dance with the zombie"}));
+            (std::vector<std::string>{"Climb out of your grave", "Walk through the gate",
+                                      "Put on the top hat and dance with the zombie"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, ZombieRun,
-                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
-                                           Timing{0.025f, 17}));
+                         level_run::FrameTimesAndSeeds());
 
 TEST(ZombieYard, TheHatDoesNothingWhileTheDanceAreaIsStillOn) {
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
-  options.levelId = "Zombie";
-  options.levelScene = "ZombieYard";
-  GameHarness game(options);
+  GameHarness game(level_run::LevelEntry("Zombie", "ZombieYard"));
   ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorThriller"; }, 6));
   engine::Ref<engine::SceneObject> hat(game.find("ZombieYard/Hat"));
   game.runSeconds(1);

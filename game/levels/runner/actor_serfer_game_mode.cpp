@@ -57,6 +57,9 @@ TransitionPtr ActorSerferGameMode::OnStart() {
   if (!_hooked) {
     Listen(&puppet, puppet.PlayerKnockedOutEvent, this, &ActorSerferGameMode::OnKnockedOut);
     if (_inputManager) Listen(_inputManager, _inputManager->EmitVector, this, &ActorSerferGameMode::OnVector);
+    // Swipes and the keys raise these; the lane changes follow them.
+    OnSwipeLeft.subscribe(this, &ActorSerferGameMode::SwitchLeft);
+    OnSwipeRight.subscribe(this, &ActorSerferGameMode::SwitchRight);
     _hooked = true;
   }
   lines = {initialPosition.x - kLaneSpacing, initialPosition.x, initialPosition.x + kLaneSpacing};
@@ -120,6 +123,10 @@ void ActorSerferGameMode::ReadPresses(const engine::Input& input, double now) {
     if (touch.phase == engine::TouchPhase::Began) began(touch.position);
     if (touch.phase == engine::TouchPhase::Ended) ended(touch.position);
   }
+  // On the desktop a press of A or Left is a left swipe, D or Right a right one (both
+  // keys of a side in the same frame make one swipe).
+  if (input.getKeyDown("A") || input.getKeyDown("Left")) OnSwipeLeft.raise();
+  if (input.getKeyDown("D") || input.getKeyDown("Right")) OnSwipeRight.raise();
 }
 
 void ActorSerferGameMode::CheckSwipe() {
@@ -127,19 +134,18 @@ void ActorSerferGameMode::CheckSwipe() {
   // rounding of the clock.
   if (fingerUpTime - fingerDownTime > static_cast<double>(timeThreshold) + 1e-6) return;
   const float dx = fingerDown.x - fingerUp.x;
-  if (std::abs(dx) > swipeThreshold) {
-    const int step = dx > 0 ? 1 : -1;
-    (dx > 0 ? OnSwipeRight : OnSwipeLeft).raise();
-    const int target = std::clamp(currentLine + step, 0, 2);
-    if (target != currentLine) {
-      engine::Log::info("LINE: " + std::to_string(target));
-      currentLine = target;
-      MoveTo(lines[static_cast<size_t>(target)], static_cast<float>(step));
-    }
-  }
+  if (std::abs(dx) > swipeThreshold) (dx > 0 ? OnSwipeRight : OnSwipeLeft).raise();
   const float dy = fingerDown.y - fingerUp.y;
   if (std::abs(dy) > swipeThreshold) (dy > 0 ? OnSwipeUp : OnSwipeDown).raise();
   fingerUp = fingerDown;
+}
+
+void ActorSerferGameMode::SwitchLine(int step) {
+  const int target = std::clamp(currentLine + step, 0, 2);
+  if (target == currentLine) return;
+  engine::Log::info("LINE: " + std::to_string(target));
+  currentLine = target;
+  MoveTo(lines[static_cast<size_t>(target)], static_cast<float>(step));
 }
 
 void ActorSerferGameMode::MoveTo(float line, float direction) {

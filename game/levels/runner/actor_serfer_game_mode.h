@@ -8,7 +8,8 @@
 // (0, 1) within `threshold` of it. A swipe is a press (mouse button 0 or a touch) let go
 // within `timeThreshold` seconds and more than `swipeThreshold` pixels away along x; a
 // lane change then pushes the body part "Spine1" sideways at 5 units per second, in the
-// physics step, until the body reaches the lane (at most one second).
+// physics step, until the body reaches the lane (at most one second). On the desktop a
+// press of A or Left raises the left swipe, D or Right the right one.
 #include <array>
 #include <vector>
 
@@ -49,6 +50,8 @@ class ActorSerferGameMode : public LevelStep {
 
   // Judges the press from `fingerUp` (where it began) to `fingerDown` (where it ended).
   void CheckSwipe();
+  // One lane to the right (`step` +1) or left (−1); nothing past an outer lane.
+  void SwitchLine(int step);
   // Pushes the puppet towards the lane at x `line`; `direction` is +1 (right) or −1.
   void MoveTo(float line, float direction);
 
@@ -84,6 +87,8 @@ class ActorSerferGameMode : public LevelStep {
  private:
   void OnKnockedOut();
   void OnVector(engine::Vector2 vector);
+  void SwitchLeft() { SwitchLine(-1); }
+  void SwitchRight() { SwitchLine(1); }
   void Respawn();
   void ReadPresses(const engine::Input& input, double now);
   void Keep(engine::Tween tween);
