@@ -104,7 +104,7 @@ def dance_floor():
                          "_NPCAIGraph": "Graphs/ZombieBot.json",
                          "_NPCAIGraphControl": "Graphs/BotLocomotion.json"}]},
         {"name": "ZombieCharacter", "template": "Characters/Zombie/Zombie.json"},
-        # Lanterns along the path light up when the puppet stands (ActorButton).
+        # Lanterns along the path light up when the puppet stands (ActorZombieStand).
         {"name": "PathLights", "active": False, "children": [
             block(f"Lantern{i}", [x, 0.25, z], [0.22, 0.5, 0.22], "#FFD27A", mesh="cylinder", collider=False)
             for i, (x, z) in enumerate([(-1.3, 1.5), (1.3, 1.5), (-1.3, 4), (1.3, 4)])]},
@@ -156,7 +156,7 @@ def graph():
               zombieBody="Materials/ZombieBody.json"),
          {"_handAnchor": "HandAnchor", "_graveGround": "GraveGround", "_danceArea": "DanceArea"}, []),
         # Stands the puppet up (it lay limp in the grave) and lights the path; done at the gate.
-        ("stand", "ActorButton", {}, {"inObject1": "PathLights"}, []),
+        ("stand", "ActorZombieStand", quest("Walk through the gate"), {"inObject1": "PathLights"}, []),
         ("thriller", "ActorThriller", quest("Put on the top hat and dance with the zombie"),
          {"inObject": "Hat", "_danceArea": "DanceArea"}, []),
         ("dance", "ActorWaitForSeconds", {"seconds": 17}, {}, []),

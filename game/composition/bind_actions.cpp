@@ -50,6 +50,7 @@
 #include "game/levels/small/actor_thriller.h"
 #include "game/levels/small/actor_zombie_buried.h"
 #include "game/levels/small/actor_zombie_dance.h"
+#include "game/levels/small/actor_zombie_stand.h"
 #include "game/actions/actor_action.h"
 #include "game/actions/bind_action_factory.h"
 #include "game/actions/test_action_with_node.h"
@@ -307,10 +308,12 @@ void FishBinds(engine::Container& c) {
   BindActionFactory<ActorFishFight>(c);
 }
 
-// The zombie level: out of the grave, the thriller, and the zombie's own intention.
+// The zombie level: out of the grave, up and through the gate, the thriller, and the
+// zombie's own intention.
 void ZombieBinds(engine::Container& c) {
   ExtraGeneralBinds(c);
   BindActionFactory<ActorZombieBuried>(c);
+  BindActionFactory<ActorZombieStand>(c);
   BindActionFactory<ActorThriller>(c);
   BindActionFactory<ActorZombieDance>(c);
   BindActionFactory<DieIntention>(c);

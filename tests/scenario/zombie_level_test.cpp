@@ -71,6 +71,7 @@ TEST_P(ZombieRun, TheScriptClimbsOutDancesTheThrillerWinsAndMovesOn) {
     EXPECT_TRUE(KnockedOut(puppet));
     EXPECT_TRUE(KnockedOut(zombie)) << "the zombie lies limp in its grave";
     // Out of the grave, up and through the gate.
+    ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorZombieStand"; }, 12)) << "never out of the grave";
     ASSERT_TRUE(game.runUntil([&] { return CurrentStep(game) == "ActorThriller"; }, 12)) << "never through the gate";
     EXPECT_FALSE(KnockedOut(puppet)) << "the puppet stood up to walk";
     EXPECT_FALSE(game.find("Zombie/DanceArea")->activeSelf());
@@ -98,7 +99,8 @@ TEST_P(ZombieRun, TheScriptClimbsOutDancesTheThrillerWinsAndMovesOn) {
   EXPECT_EQ(written.player["currentLevel"], "HelpingHand");
   const auto trace = level_run::JsonLines(traces.path() / "trace.jsonl");
   EXPECT_EQ(level_run::Quests(trace, 35),
-            (std::vector<std::string>{"Climb out of your grave", "Put on the top hat and dance with the zombie"}));
+            (std::vector<std::string>{"Climb out of your grave", "Walk through the gate",
+                                      "Put on the top hat and dance with the zombie"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, ZombieRun,

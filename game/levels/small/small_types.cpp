@@ -8,6 +8,7 @@
 #include "game/levels/small/actor_thriller.h"
 #include "game/levels/small/actor_zombie_buried.h"
 #include "game/levels/small/actor_zombie_dance.h"
+#include "game/levels/small/actor_zombie_stand.h"
 #include "game/levels/small/fish_event.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void registerSmallLevelTypes() {
   r.add<FishEvent, engine::Component>("FishEvent");
   r.add<ActorFindHat, ActorAction>("ActorFindHat");
   r.add<ActorZombieBuried, ActorAction>("ActorZombieBuried");
+  r.add<ActorZombieStand, ActorAction>("ActorZombieStand");
   r.add<ActorThriller, ActorAction>("ActorThriller");
   r.add<ActorZombieDance, ActorAction>("ActorZombieDance");
   r.add<ActorHelpingHand, ActorAction>("ActorHelpingHand");
