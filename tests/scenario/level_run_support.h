@@ -6,11 +6,13 @@
 // check that bad content fails the level's start once and keeps the save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "game/composition/level_binder.h"
 #include "game/composition/players_manager.h"
 #include "game/data/i_game_data_control.h"
+#include "harness/edited_content.h"
 #include "harness/game_harness.h"
 
 namespace level_run {
@@ -188,6 +191,30 @@ struct BadContentCase {
   std::function<void(nlohmann::json&)> edit;
   const char* message;
 };
+
+// A bad-content case's test name: its `what`, spaces made underscores.
+inline std::string CaseName(const ::testing::TestParamInfo<BadContentCase>& param) {
+  std::string name = param.param.what;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+}
+
+// The level binder's graph parameter `name` in a scene document; throws when there is none.
+inline nlohmann::json& BinderParameter(nlohmann::json& scene, const std::string& name) {
+  for (nlohmann::json& parameter : testing_support::SceneObjectNamed(scene, "LevelBinder")["components"][0]["_parameters"])
+    if (parameter["Name"] == name) return parameter;
+  throw std::runtime_error("no binder parameter " + name);
+}
+
+// Takes the level binder's graph parameter `name` out of a scene document.
+inline void DropBinderParameter(nlohmann::json& scene, const std::string& name) {
+  nlohmann::json& parameters = testing_support::SceneObjectNamed(scene, "LevelBinder")["components"][0]["_parameters"];
+  for (auto it = parameters.begin(); it != parameters.end(); ++it)
+    if ((*it)["Name"] == name) {
+      parameters.erase(it);
+      return;
+    }
+}
 
 // After a start that failed on bad content: the message was logged once, and the saved
 // player is there, still at the first level.

@@ -330,10 +330,6 @@ INSTANTIATE_TEST_SUITE_P(
                        [](nlohmann::json& scene) { EraseComponent(scene, "Race", "LightwaySceneControl"); },
                        "FlowControl: cannot load scene 'Lightway': scene 'Lightway' failed to build:\n"
                        "  LightwaySceneControl (found in the hierarchy): no LightwaySceneControl in the hierarchy"}),
-    [](const ::testing::TestParamInfo<BadContentCase>& param) {
-      std::string name = param.param.what;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+    level_run::CaseName);
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
@@ -20,6 +19,7 @@
 #include "engine/render/texture.h"
 #include "game/composition/players_manager.h"
 #include "game/puppet/i_player_control.h"
+#include "harness/edited_content.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
 #include "level_run_support.h"
@@ -164,19 +164,8 @@ TEST(NoirContent, BrokenReferencesFailTheStartNamingFileNodeAndField) {
        "Graphs/Noir.json: node 'sign' (NoirActorKillerSign), field 'KillerSign': the collider of 'Desk' is not a trigger"},
   };
   for (const Case& c : cases) {
-    TempDir content("marionette-content");
-    std::filesystem::copy(testing_support::shippedContent(), content.path(), std::filesystem::copy_options::recursive);
-    engine::Json scene = engine::Json::parse(std::ifstream(content.path() / "Scenes" / "Noir.json"));
-    bool rebound = false;
-    for (engine::Json& object : scene["objects"])
-      if (object["name"] == "LevelBinder")
-        for (engine::Json& parameter : object["components"][0]["_parameters"])
-          if (parameter["Name"] == c.parameter) {
-            parameter["Object"]["ref"] = c.object;
-            rebound = true;
-          }
-    ASSERT_TRUE(rebound) << c.parameter;
-    content.write("Scenes/Noir.json", scene.dump());
+    testing_support::EditedContent content(
+        "Noir", [&](nlohmann::json& scene) { level_run::BinderParameter(scene, c.parameter)["Object"]["ref"] = c.object; });
 
     GameHarness::Options options;
     options.contentDir = content.path();

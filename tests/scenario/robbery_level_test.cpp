@@ -26,25 +26,17 @@
 #include "harness/edited_content.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
+#include "level_run_support.h"
 
 namespace {
 
 using testing_support::GameHarness;
 using testing_support::TempDir;
 
-std::vector<engine::Json> jsonLines(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<engine::Json> out;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(engine::Json::parse(line));
-  return out;
-}
-
-bool visible(const engine::Json& frame, const std::string& name) {
-  for (const engine::Json& v : frame["ui"]["visible"])
-    if (v == name) return true;
-  return false;
-}
+using level_run::Errors;
+using level_run::JsonLines;
+using level_run::Timing;
+using level_run::Visible;
 
 std::vector<engine::Json> events(const std::vector<engine::Json>& analytics, const std::string& name) {
   std::vector<engine::Json> out;
@@ -53,38 +45,14 @@ std::vector<engine::Json> events(const std::vector<engine::Json>& analytics, con
   return out;
 }
 
-GameHarness::Options Robbery(const std::string& script) {
-  GameHarness::Options options;
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / script;
-  options.levelId = "Robbery";
-  return options;
-}
-
-std::string Errors(GameHarness& game) {
-  std::string errors;
-  for (const auto& entry : game.log().entries())
-    if (entry.level == engine::LogLevel::Error) errors += entry.text + "\n";
-  return errors;
-}
-
-struct Timing {
-  float frameTime;
-  uint64_t seed;
-};
 
 class RobberyRun : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(RobberyRun, TheScriptPutsOnTheDisguiseBlowsTheVaultTakesTheGemAndMovesOn) {
   TempDir traces("marionette-trace");
-  GameHarness::Options options = Robbery("win-robbery.json");
-  options.frameTime = GetParam().frameTime;
-  options.seed = GetParam().seed;
-  options.traceFile = traces.path() / "trace.jsonl";
-  std::vector<engine::Json> analytics;
-  engine::Json player;
-  std::string errors;
+  level_run::Written written;
   {
-    GameHarness game(options);
+    GameHarness game(level_run::ScriptRun("win-robbery.json", GetParam(), traces.path() / "trace.jsonl", "Robbery"));
     ASSERT_TRUE(game.runUntil([&] { return game.find("Robbery/Hair") != nullptr; }, 5)) << "the level did not load";
     engine::Ref<engine::SceneObject> hair(game.find("Robbery/Hair"));
     engine::Ref<engine::SceneObject> door(game.find("Robbery/VaultDoor"));
@@ -92,21 +60,14 @@ TEST_P(RobberyRun, TheScriptPutsOnTheDisguiseBlowsTheVaultTakesTheGemAndMovesOn)
     EXPECT_EQ(hair->transform().parent()->object().name(), "HeadSocket");
     ASSERT_TRUE(game.runUntil([&] { return door.get() && !door->activeSelf(); }, 25)) << "the vault never opened";
     game.runSeconds(40 - game.world().time().unscaledTime());  // the script quits at 38 s
-    analytics = jsonLines(game.dataDir() / "analytics.jsonl");
-    player = engine::Json::parse(std::ifstream(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
-    errors = Errors(game);
+    written = level_run::ReadWritten(game);
   }
-  EXPECT_EQ(errors, "");
+  EXPECT_EQ(written.errors, "");
 
-  const std::vector<engine::Json> finishes = events(analytics, "level_finish");
-  ASSERT_EQ(finishes.size(), 1u) << "the level was not won (or was lost first)";
-  EXPECT_EQ(finishes[0]["data"]["result"], "win");
-  EXPECT_EQ(finishes[0]["data"]["progress"], 100);
-  const std::string name = finishes[0]["data"]["level_name"].get<std::string>();
-  ASSERT_GE(name.size(), 8u);
-  EXPECT_EQ(name.substr(name.size() - 8), "_Robbery");
-  EXPECT_EQ(player["currentLevel"], "Noir") << "the next level of the list";
-  EXPECT_EQ(player["currency"], 50);
+  ASSERT_EQ(events(written.analytics, "level_finish").size(), 1u) << "the level was not won (or was lost first)";
+  ASSERT_NO_FATAL_FAILURE(level_run::ExpectWon(written.analytics, "Robbery"));
+  EXPECT_EQ(written.player["currentLevel"], "Noir") << "the next level of the list";
+  EXPECT_EQ(written.player["currency"], 50);
 
   // From the trace: never busted, the quest line in order, the charges carried one at a
   // time, the win pop-up.
@@ -114,11 +75,11 @@ TEST_P(RobberyRun, TheScriptPutsOnTheDisguiseBlowsTheVaultTakesTheGemAndMovesOn)
   std::vector<std::string> carried;
   bool busted = false;
   bool winShown = false;
-  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
+  for (const engine::Json& frame : JsonLines(traces.path() / "trace.jsonl")) {
     if (frame["active_scene"] != "Robbery") continue;  // the script goes on into the next level
     const engine::Json& p = frame["player"];
-    if (visible(frame, "BustedOverlay")) busted = true;
-    if (visible(frame, "WinPopUp")) winShown = true;
+    if (Visible(frame, "BustedOverlay")) busted = true;
+    if (Visible(frame, "WinPopUp")) winShown = true;
     if (!p.is_object()) continue;
     if (p["knocked_out"] == true) busted = true;
     if (p["quest"].is_string() && (quests.empty() || quests.back() != p["quest"])) quests.push_back(p["quest"]);
@@ -135,8 +96,7 @@ TEST_P(RobberyRun, TheScriptPutsOnTheDisguiseBlowsTheVaultTakesTheGemAndMovesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, RobberyRun,
-                         ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1},
-                                           Timing{0.025f, 17}),
+                         level_run::FrameTimesAndSeeds(),
                          [](const ::testing::TestParamInfo<Timing>& param) {
                            return std::to_string(std::lround(1.0f / param.param.frameTime)) + "fps_seed" +
                                   std::to_string(param.param.seed);
@@ -144,14 +104,15 @@ INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, RobberyRun,
 
 TEST(RobberyLevel, WalkingIntoAConeBareHeadedIsBustedAndTheLevelRestartsAfterThreeRealSeconds) {
   TempDir traces("marionette-trace");
-  GameHarness::Options options = Robbery("busted-robbery.json");
-  options.traceFile = traces.path() / "trace.jsonl";
+  // At the harness's own frame time and seed.
+  const GameHarness::Options options =
+      level_run::ScriptRun("busted-robbery.json", Timing{1.0f / 60, 1}, traces.path() / "trace.jsonl", "Robbery");
   std::vector<engine::Json> analytics;
   float timeScaleAtEnd = 0;
   {
     GameHarness game(options);
     game.runSeconds(20);  // the script quits at 14 s
-    analytics = jsonLines(game.dataDir() / "analytics.jsonl");
+    analytics = JsonLines(game.dataDir() / "analytics.jsonl");
     timeScaleAtEnd = game.world().time().timeScale();
     EXPECT_EQ(Errors(game), "");
   }
@@ -166,10 +127,10 @@ TEST(RobberyLevel, WalkingIntoAConeBareHeadedIsBustedAndTheLevelRestartsAfterThr
   // The trace: knocked out with the overlay up, then the level again (the puppet back at
   // its start, the overlay gone) about three seconds of real time later.
   double bustedAt = -1, restartedAt = -1;
-  for (const engine::Json& frame : jsonLines(traces.path() / "trace.jsonl")) {
+  for (const engine::Json& frame : JsonLines(traces.path() / "trace.jsonl")) {
     const engine::Json& p = frame["player"];
     const double time = frame["time"].get<double>();
-    if (bustedAt < 0 && p.is_object() && p["knocked_out"] == true && visible(frame, "BustedOverlay")) bustedAt = time;
+    if (bustedAt < 0 && p.is_object() && p["knocked_out"] == true && Visible(frame, "BustedOverlay")) bustedAt = time;
     if (bustedAt >= 0 && restartedAt < 0 && !frame["scenes"].empty() && frame["scenes"].back() != "Robbery")
       restartedAt = time;
   }
@@ -185,7 +146,7 @@ class RobberyCone : public ::testing::TestWithParam<bool> {};
 
 TEST_P(RobberyCone, APuppetInTheMiddleOfAConeIsBustedOnlyWithoutTheDisguise) {
   const bool disguised = GetParam();
-  GameHarness game(Robbery("menu-to-level.json"));
+  GameHarness game(level_run::LevelEntry("Robbery"));
   game::IPlayerControl* puppet = nullptr;
   ASSERT_TRUE(game.runUntil(
       [&] {
@@ -237,7 +198,7 @@ bool Entered(GameHarness& game) {
 // The hall guard walks its three points by navigation path: legs to points 1, 2, 0, 1,
 // each ended by a pause of 5.5 s (the puppet waits at its start, out of sight).
 TEST(RobberyLevel, AGuardWalksItsPointsInOrderAndPausesFiveAndAHalfSecondsAtEach) {
-  GameHarness game(Robbery("menu-to-level.json"));
+  GameHarness game(level_run::LevelEntry("Robbery"));
   ASSERT_TRUE(game.runUntil([&] { return Entered(game); }, 10));
   auto* watch = GuardNode<game::RegularBehaviour>(game, "HallGuard", "watch");
   auto* patrol = GuardNode<game::GuardAction>(game, "HallGuard", "patrol");
@@ -274,7 +235,7 @@ TEST(RobberyLevel, AGuardWalksItsPointsInOrderAndPausesFiveAndAHalfSecondsAtEach
 // What a guard's watch busts, given the colliders its cone reports: only a trigger of
 // the main player, and only while nothing is on its head.
 TEST(RobberyLevel, TheWatchBustsOnlyTheMainPlayersTriggerAndOnlyBareHeaded) {
-  GameHarness game(Robbery("menu-to-level.json"));
+  GameHarness game(level_run::LevelEntry("Robbery"));
   ASSERT_TRUE(game.runUntil([&] { return Entered(game); }, 10));
   game.runSeconds(0.5);
   auto* watch = GuardNode<game::RegularBehaviour>(game, "VaultGuard", "watch");
@@ -308,7 +269,7 @@ TEST(RobberyLevel, TheWatchBustsOnlyTheMainPlayersTriggerAndOnlyBareHeaded) {
 // Knock-outs while the restart is under way show the overlay again and restart nothing
 // more: one lost attempt, one new start.
 TEST(RobberyLevel, KnockOutsDuringTheRestartRestartOnce) {
-  GameHarness game(Robbery("menu-to-level.json"));
+  GameHarness game(level_run::LevelEntry("Robbery"));
   ASSERT_TRUE(game.runUntil([&] { return Entered(game); }, 10));
   game::IPlayerControl* puppet = game::PlayersManager::Instance()->mainPlayer.front();
   engine::Ref<engine::SceneObject> overlay(game.find("Robbery/BustedOverlay"));
@@ -321,7 +282,7 @@ TEST(RobberyLevel, KnockOutsDuringTheRestartRestartOnce) {
   EXPECT_TRUE(overlay->activeSelf()) << "shown again";
   game.runSeconds(6);
   EXPECT_EQ(game.log().count("FlowControl: RunRestartGame"), 1u);
-  const std::vector<engine::Json> analytics = jsonLines(game.dataDir() / "analytics.jsonl");
+  const std::vector<engine::Json> analytics = JsonLines(game.dataDir() / "analytics.jsonl");
   EXPECT_EQ(events(analytics, "level_start").size(), 2u);
   EXPECT_EQ(events(analytics, "level_finish").size(), 1u);
   EXPECT_FLOAT_EQ(game.world().time().timeScale(), 1.0f);
@@ -329,42 +290,25 @@ TEST(RobberyLevel, KnockOutsDuringTheRestartRestartOnce) {
 
 // Bad content fails the level's start once, with one message naming the graph file,
 // the node and the field (a headless run then exits 1); the saved data stays whole.
-struct BadContentCase {
-  const char* what;
-  std::function<void(nlohmann::json&)> edit;
-  const char* message;
-};
+using level_run::BadContentCase;
 
 class RobberyBadContent : public ::testing::TestWithParam<BadContentCase> {};
 
 TEST_P(RobberyBadContent, TheLevelStartFailsOnceNamingTheFileTheNodeAndTheField) {
   testing_support::EditedContent content("Robbery", GetParam().edit);
-  GameHarness::Options options = Robbery("menu-to-level.json");
+  GameHarness::Options options = level_run::LevelEntry("Robbery");
   options.contentDir = content.path();
   GameHarness game(options);
   game.runSeconds(4);
-  const auto& entries = game.log().entries();
-  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
-                          [](const engine::LogEntry& e) { return e.text.find(GetParam().message) != std::string::npos; }),
-            1)
-      << GetParam().message << "\n" << Errors(game);
-  EXPECT_TRUE(std::filesystem::exists(game.dataDir() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json"));
-  EXPECT_TRUE(events(jsonLines(game.dataDir() / "analytics.jsonl"), "level_finish").empty());
-}
-
-void RemoveParameter(nlohmann::json& scene, const std::string& name) {
-  nlohmann::json& parameters = testing_support::SceneObjectNamed(scene, "LevelBinder")["components"][0]["_parameters"];
-  for (auto it = parameters.begin(); it != parameters.end(); ++it)
-    if ((*it)["Name"] == name) {
-      parameters.erase(it);
-      return;
-    }
+  EXPECT_EQ(level_run::LinesContaining(game, GetParam().message), 1u) << GetParam().message << "\n" << Errors(game);
+  EXPECT_TRUE(std::filesystem::exists(level_run::SavedPlayerFile(game)));
+  EXPECT_TRUE(events(JsonLines(game.dataDir() / "analytics.jsonl"), "level_finish").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RobberyBadContent,
     ::testing::Values(
-        BadContentCase{"bucket not set", [](nlohmann::json& scene) { RemoveParameter(scene, "Bucket"); },
+        BadContentCase{"bucket not set", [](nlohmann::json& scene) { level_run::DropBinderParameter(scene, "Bucket"); },
                        "Graphs/Robbery.json: node 'mop' (ActorRobberyReachMop), field 'Bucket': no scene object is set"},
         BadContentCase{"bucket without its trigger",
                        [](nlohmann::json& scene) {
@@ -389,10 +333,6 @@ INSTANTIATE_TEST_SUITE_P(
                              nlohmann::json::array();
                        },
                        "Graphs/Guard.json: node 'patrol' (GuardAction), field 'movePoints': not a scene object"}),
-    [](const ::testing::TestParamInfo<BadContentCase>& param) {
-      std::string name = param.param.what;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+    level_run::CaseName);
 
 }  // namespace

@@ -296,19 +296,10 @@ TEST_P(RunnerBadContentTest, TheLevelStartFailsOnceNamingTheFileTheNodeAndTheFie
   level_run::ExpectFailedOnceKeepingTheSave(*level.game, GetParam().message);  // nothing saved is lost
 }
 
-void DropParameter(nlohmann::json& scene, const std::string& name) {
-  nlohmann::json& parameters = testing_support::SceneObjectNamed(scene, "LevelBinder")["components"][0]["_parameters"];
-  for (auto it = parameters.begin(); it != parameters.end(); ++it)
-    if ((*it)["Name"] == name) {
-      parameters.erase(it);
-      return;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunnerBadContentTest,
     ::testing::Values(
-        BadContentCase{"no spawn point", [](nlohmann::json& scene) { DropParameter(scene, "Spawn"); },
+        BadContentCase{"no spawn point", [](nlohmann::json& scene) { level_run::DropBinderParameter(scene, "Spawn"); },
                        "Graphs/Runner.json: node 'mode' (ActorSerferGameMode), field '_spawnObject': no scene object is set"},
         BadContentCase{"a last train without a body",
                        [](nlohmann::json& scene) {

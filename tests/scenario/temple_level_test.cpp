@@ -6,7 +6,6 @@
 // line, the saved player data), at several frame times and seeds.
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
@@ -22,6 +21,7 @@
 #include "game/levels/temple/fow_script.h"
 #include "game/objects/carriable.h"
 #include "game/puppet/i_player_control.h"
+#include "harness/edited_content.h"
 #include "harness/game_harness.h"
 #include "harness/temp_dir.h"
 #include "level_run_support.h"
@@ -141,15 +141,10 @@ TEST(TempleContent, AWrongOrMissingStepReferenceFailsTheStartNamingNodeAndField)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempDir content("marionette-content");
-    std::filesystem::copy(testing_support::shippedContent(), content.path(), std::filesystem::copy_options::recursive);
-    engine::Json scene = engine::Json::parse(content.read("Scenes/Temple.json"));
-    for (engine::Json& object : scene["objects"])
-      if (object["name"] == "LevelBinder")
-        for (engine::Json& parameter : object["components"][0]["_parameters"])
-          if (parameter["Name"] == c.parameter)
-            parameter["Object"] = std::string(c.object).empty() ? engine::Json(nullptr) : engine::Json{{"ref", c.object}};
-    content.write("Scenes/Temple.json", scene.dump(1));
+    testing_support::EditedContent content("Temple", [&](nlohmann::json& scene) {
+      level_run::BinderParameter(scene, c.parameter)["Object"] =
+          std::string(c.object).empty() ? nlohmann::json(nullptr) : nlohmann::json{{"ref", c.object}};
+    });
     GameHarness::Options options = level_run::LevelEntry("Temple");
     options.contentDir = content.path();
     GameHarness game(options);

@@ -210,10 +210,6 @@ INSTANTIATE_TEST_SUITE_P(
                          SceneObjectNamed(scene, "Floor")["components"][0]["_tilePrefab"] = "Characters/Puppet/PuppetLocators.json";
                        },
                        "Scenes/Tiles.json: object 'Floor', component 'TilesCreator', field '_tilePrefab': the template has no Tile component"}),
-    [](const ::testing::TestParamInfo<BadContentCase>& param) {
-      std::string name = param.param.what;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+    level_run::CaseName);
 
 }  // namespace
