@@ -5,10 +5,7 @@
 // standing; the archer is never hurt.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <vector>
-
-#include "engine/core/json.h"
 
 #include "engine/core/scene_object.h"
 #include "game/composition/composition_root.h"
@@ -20,7 +17,9 @@
 #include "game/puppet/i_attributes_control.h"
 #include "game/puppet/i_collision_control.h"
 #include "game/puppet/i_damage_data.h"
+#include "harness/edited_content.h"
 #include "harness/game_harness.h"
+#include "level_run_support.h"
 
 namespace {
 
@@ -34,17 +33,9 @@ struct Hit {
 float Health(game::PlayerControl& hub) { return hub._attributesControl->GetAttributesModel()->health; }
 
 TEST(SandboxLevel, ThePuppetPullsTheLeverAndTheRangeHitsTheDummyWithWeapons) {
-  struct Run {
-    float frameTime;
-    uint64_t seed;
-  };
-  for (const Run run : {Run{1.0f / 60, 1}, Run{0.025f, 17}}) {
+  for (const level_run::Timing run : {level_run::Timing{1.0f / 60, 1}, level_run::Timing{0.025f, 17}}) {
     SCOPED_TRACE(testing::Message() << "frame time " << run.frameTime << ", seed " << run.seed);
-    GameHarness::Options options;
-    options.levelId = "Sandbox";
-    options.frameTime = run.frameTime;
-    options.seed = run.seed;
-    options.scriptFile = testing_support::shippedContent() / "Scripts" / "sandbox-carry.json";
+    GameHarness::Options options = level_run::ScriptRun("sandbox-carry.json", run, "", "Sandbox");
     GameHarness game(options);
     game::WeaponRange* range = nullptr;
     ASSERT_TRUE(game.runUntil(
@@ -88,19 +79,11 @@ TEST(SandboxLevel, ThePuppetPullsTheLeverAndTheRangeHitsTheDummyWithWeapons) {
 }
 
 TEST(SandboxLevel, ARangeWithoutItsWeaponSaysSoAndTheLevelPlaysOn) {
-  namespace fs = std::filesystem;
-  testing_support::TempDir content{"marionette-content"};
-  fs::copy(testing_support::shippedContent(), content.path(), fs::copy_options::recursive);
-  const fs::path levelFile = content.path() / "Scenes" / "Sandbox.json";
-  engine::Json scene = engine::Json::parse(std::ifstream(levelFile));
-  for (engine::Json& object : scene["objects"])
-    if (object["name"] == "WeaponRange") object["components"][0].erase("_weapon");
-  std::ofstream(levelFile) << scene.dump(1);
-
-  GameHarness::Options options;
+  testing_support::EditedContent content("Sandbox", [](nlohmann::json& scene) {
+    testing_support::SceneObjectNamed(scene, "WeaponRange")["components"][0].erase("_weapon");
+  });
+  GameHarness::Options options = level_run::LevelEntry("Sandbox");
   options.contentDir = content.path();
-  options.levelId = "Sandbox";
-  options.scriptFile = testing_support::shippedContent() / "Scripts" / "menu-to-level.json";
   GameHarness game(options);
   ASSERT_TRUE(game.runUntil([] { return game::PlayersManager::Instance() && !game::PlayersManager::Instance()->mainPlayer.empty(); }, 10));
   game.runSeconds(4);
