@@ -2,8 +2,9 @@
 // Shared by the scenario tests that play a level by its shipped win script: the options
 // of such a run and of a level entered from the menu, what a run writes (analytics and
 // trace JSON lines, the saved player, the error lines of its log), the interface objects
-// and quest texts a trace shows, the run's level_finish line, the current step, and the
-// check that bad content fails the level's start once and keeps the save.
+// and quest texts a trace shows, the run's level_finish line, the current step, and for
+// bad content: the binder-parameter edits, the case names and the check that the level's
+// start fails once and keeps the save.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +37,7 @@ struct Timing {
   uint64_t seed;
 };
 
-// The frame times and seeds each level's win script is played at.
+// The frame times and seeds most levels' win scripts are played at (a few levels pick their own).
 inline auto FrameTimesAndSeeds() {
   return ::testing::Values(Timing{1.0f / 60, 1}, Timing{1.0f / 30, 1}, Timing{1.0f / 120, 1}, Timing{0.025f, 17});
 }
