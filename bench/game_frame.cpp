@@ -1,15 +1,23 @@
 // The whole game frame of the steering yard (the first level's services on an open
-// platform) with 1, 4 and 16 standing puppets (the
-// player and idle non-player characters on the platform), against the bare Bullet
-// step of the same bodies, colliders and joints, in the same run. Aim: the frame
-// costs at most 1.15 times the bare step.
+// platform) with 1, 4 and 16 standing puppets (the player and idle non-player
+// characters on the platform), against the bare Bullet step of the same bodies,
+// colliders and joints, in the same run. Aim: the frame costs at most 1.15 times the
+// bare step.
 //
 // The game runs headless as a player starts it (menu, Play, the flow into the level),
 // at a frame time of one physics step, so every frame holds exactly one step. The bare
 // world is a plain Bullet world with the same shapes, masses, joint frames and limits
-// and the same collision filtering; before each of its steps it takes the game's body
-// placements, velocities and joint motor settings (untimed), so both step the same
-// scene.
+// and the same collision filtering. After each game frame the placements, velocities
+// and joint motor settings the game's Bullet world holds are recorded (untimed); the
+// bare world takes each record in turn (untimed) and steps from it, so both step the
+// same scenes.
+//
+// Each world is timed in runs of its own, as a game runs alone: the game plays
+// kRunLength frames in a row, then the bare world steps the kRunLength records. A bare
+// step after every game frame would push the game's objects out of the caches before
+// each frame, a cost no game running alone has (the game world and the bare world
+// together hold more than a core's cache). BM_GameFrameInterleaved/16 times it that
+// way too, to show how much that costs.
 //
 //   ./bench_game_frame  -> BM_GameFrame/N: the frame time (microseconds); counters
 //                          bare_us (the bare step, microseconds), ratio (frame / bare
@@ -124,29 +132,79 @@ class BareWorld {
     for (auto& o : owned_) world_.removeCollisionObject(o.get());
   }
 
-  // Takes the game's current placements, velocities and joint motors.
-  void Sync() {
-    for (auto& [from, to] : statics_) {
-      if (to->getWorldTransform() == from->getWorldTransform()) continue;
-      to->setWorldTransform(from->getWorldTransform());
-      world_.updateSingleAabb(to);
+  // What the game's Bullet world holds after a frame: placements, velocities, sleep
+  // states and joint motors.
+  struct Record {
+    struct Body {
+      btTransform world, interpolation;
+      btVector3 linear, angular;
+      int flags, activation;
+      btScalar deactivation, friction, restitution;
+    };
+    struct Motors {
+      bool on[3];
+      btScalar target[3], maxForce[3];
+    };
+    std::vector<btTransform> statics;
+    std::vector<Body> bodies;
+    std::vector<Motors> joints;
+  };
+
+  void Take(Record& r) const {
+    r.statics.resize(statics_.size());
+    for (size_t i = 0; i < statics_.size(); ++i) r.statics[i] = statics_[i].first->getWorldTransform();
+    r.bodies.resize(bodies_.size());
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+      const btRigidBody& from = *bodies_[i].first;
+      r.bodies[i] = {from.getWorldTransform(),    from.getInterpolationWorldTransform(),
+                     from.getLinearVelocity(),    from.getAngularVelocity(),
+                     from.getCollisionFlags(),    from.getActivationState(),
+                     from.getDeactivationTime(),  from.getFriction(),
+                     from.getRestitution()};
     }
-    for (auto& [from, to] : bodies_) {
-      Copy(*from, *to);
-      to->setLinearVelocity(from->getLinearVelocity());
-      to->setAngularVelocity(from->getAngularVelocity());
-    }
-    for (auto& [from, to] : joints_) {
+    r.joints.resize(joints_.size());
+    for (size_t i = 0; i < joints_.size(); ++i)
       for (int axis = 0; axis < 3; ++axis) {
-        const btRotationalLimitMotor2& m = *from->getRotationalLimitMotor(axis);
-        to->enableMotor(3 + axis, m.m_enableMotor);
-        to->setTargetVelocity(3 + axis, m.m_targetVelocity);
-        to->setMaxMotorForce(3 + axis, m.m_maxMotorForce);
+        const btRotationalLimitMotor2& m = *joints_[i].first->getRotationalLimitMotor(axis);
+        r.joints[i].on[axis] = m.m_enableMotor;
+        r.joints[i].target[axis] = m.m_targetVelocity;
+        r.joints[i].maxForce[axis] = m.m_maxMotorForce;
       }
-    }
   }
 
-  void Step(btScalar dt) { world_.stepSimulation(dt, 0, dt); }
+  void Load(const Record& r) {
+    for (size_t i = 0; i < statics_.size(); ++i) {
+      btCollisionObject* to = statics_[i].second;
+      if (to->getWorldTransform() == r.statics[i]) continue;
+      to->setWorldTransform(r.statics[i]);
+      world_.updateSingleAabb(to);
+    }
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+      const Record::Body& from = r.bodies[i];
+      btRigidBody& to = *bodies_[i].second;
+      to.setCollisionFlags(from.flags);
+      to.setFriction(from.friction);
+      to.setRestitution(from.restitution);
+      to.setWorldTransform(from.world);
+      to.setInterpolationWorldTransform(from.interpolation);
+      to.forceActivationState(from.activation);
+      to.setDeactivationTime(from.deactivation);
+      to.setLinearVelocity(from.linear);
+      to.setAngularVelocity(from.angular);
+    }
+    for (size_t i = 0; i < joints_.size(); ++i)
+      for (int axis = 0; axis < 3; ++axis) {
+        joints_[i].second->enableMotor(3 + axis, r.joints[i].on[axis]);
+        joints_[i].second->setTargetVelocity(3 + axis, r.joints[i].target[axis]);
+        joints_[i].second->setMaxMotorForce(3 + axis, r.joints[i].maxForce[axis]);
+      }
+  }
+
+  // Not inlined, so that a profiler can collect the bare steps alone (see Level::Frame).
+  [[gnu::noinline]] void Step(btScalar dt) {
+    world_.stepSimulation(dt, 0, dt);
+    benchmark::ClobberMemory();
+  }
   int Manifolds() { return dispatcher_.getNumManifolds(); }
   int Pairs() { return world_.getPairCache()->getNumOverlappingPairs(); }
 
@@ -215,33 +273,72 @@ class Level {
   bench_support::HeadlessGame game_;
 };
 
-void BM_GameFrame(benchmark::State& state) {
-  Level level(static_cast<int>(state.range(0)));
-  BareWorld bare(level.Bullet());
-  double frameSeconds = 0, bareSeconds = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    level.Frame();
-    const auto framed = Clock::now();
-    bare.Sync();
-    const auto synced = Clock::now();
-    bare.Step(Level::kStep);
-    const auto stepped = Clock::now();
-    const double frame = std::chrono::duration<double>(framed - start).count();
-    frameSeconds += frame;
-    bareSeconds += std::chrono::duration<double>(stepped - synced).count();
-    state.SetIterationTime(frame);
-  }
-  const double n = static_cast<double>(state.iterations());
+constexpr int kRunLength = 16;
+
+// Puts the counters both ways of timing report.
+void Report(benchmark::State& state, Level& level, BareWorld& bare, double frameSeconds, double bareSeconds,
+            double frames) {
   // Both worlds hold the same contacts: the bare step does the same work.
   state.counters["manifolds_bare"] = bare.Manifolds();
   state.counters["manifolds_game"] = level.Bullet().getDispatcher()->getNumManifolds();
   state.counters["pairs_bare"] = bare.Pairs();
   state.counters["pairs_game"] = level.Bullet().getPairCache()->getNumOverlappingPairs();
-  state.counters["bare_us"] = bareSeconds / n * 1e6;
+  state.counters["bare_us"] = bareSeconds / frames * 1e6;
   state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
 }
 
+double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+// One benchmark iteration is a run of kRunLength game frames; the time reported is
+// per frame.
+void BM_GameFrame(benchmark::State& state) {
+  Level level(static_cast<int>(state.range(0)));
+  BareWorld bare(level.Bullet());
+  std::vector<BareWorld::Record> records(kRunLength);
+  double frameSeconds = 0, bareSeconds = 0;
+  for (auto _ : state) {
+    double run = 0;
+    for (BareWorld::Record& record : records) {
+      const auto start = Clock::now();
+      level.Frame();
+      run += Seconds(start, Clock::now());
+      bare.Take(record);
+    }
+    frameSeconds += run;
+    state.SetIterationTime(run / kRunLength);
+    for (const BareWorld::Record& record : records) {
+      bare.Load(record);
+      const auto start = Clock::now();
+      bare.Step(Level::kStep);
+      bareSeconds += Seconds(start, Clock::now());
+    }
+  }
+  Report(state, level, bare, frameSeconds, bareSeconds, static_cast<double>(state.iterations()) * kRunLength);
+}
+
+// A bare step right after every game frame: both worlds share the caches each frame.
+void BM_GameFrameInterleaved(benchmark::State& state) {
+  Level level(static_cast<int>(state.range(0)));
+  BareWorld bare(level.Bullet());
+  BareWorld::Record record;
+  double frameSeconds = 0, bareSeconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    level.Frame();
+    const auto framed = Clock::now();
+    bare.Take(record);
+    bare.Load(record);
+    const auto loaded = Clock::now();
+    bare.Step(Level::kStep);
+    const double frame = Seconds(start, framed);
+    frameSeconds += frame;
+    bareSeconds += Seconds(loaded, Clock::now());
+    state.SetIterationTime(frame);
+  }
+  Report(state, level, bare, frameSeconds, bareSeconds, static_cast<double>(state.iterations()));
+}
+
 BENCHMARK(BM_GameFrame)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameInterleaved)->Arg(16)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

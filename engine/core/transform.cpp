@@ -22,6 +22,9 @@ void Transform::refresh() const {
 
 void Transform::markStale() {
   stale_ = true;
+  // The children lie apart in memory: ask for all of them before walking down, so
+  // their cache misses overlap.
+  for (const Transform* c : children_) __builtin_prefetch(&c->stale_);
   for (Transform* c : children_)
     if (!c->stale_) c->markStale();
 }

@@ -215,6 +215,8 @@ void World::compact(HookList& list, int Component::*slot) {
 void World::runHookList(HookList& list, void (Component::*hook)(), const char* name) {
   const size_t count = list.items.size();  // components enabled during the phase wait for the next
   for (size_t i = 0; i < count; ++i) {
+    // Components lie apart in memory; asking for the next ones early overlaps the misses.
+    if (i + 2 < count) __builtin_prefetch(list.items[i + 2]);
     Component* c = list.items[i];
     if (!c || !c->started_) continue;  // nothing runs before its onStart
     try {

@@ -118,6 +118,45 @@ btScalar entryFraction(const btVector3& from, const btVector3& delta, const btVe
   return enter;
 }
 
+// A ray against a box collider of its own (a static box or a trigger box), solved
+// exactly: Bullet's general convex cast iterates towards the surface and stops up to
+// about a centimetre before it, at many times the cost. Returns false when the object
+// is not such a box or the ray starts inside it; Bullet's own test handles those.
+bool rayTestBox(const btVector3& from, const btVector3& to, const btCollisionObject& object,
+                btCollisionWorld::RayResultCallback& cb) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+  const btTransform& pose = object.getWorldTransform();
+  const btVector3 origin = pose.invXform(from);
+  const btVector3 delta = pose.getBasis().transpose() * (to - from);
+  if (std::fabs(origin.x()) <= half.x() && std::fabs(origin.y()) <= half.y() && std::fabs(origin.z()) <= half.z())
+    return false;
+  // Slabs: the ray enters the box at the latest of the three entries.
+  btScalar enter = 0, leave = 1;
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (delta[i] == btScalar(0)) {
+      if (std::fabs(origin[i]) > half[i]) return true;  // parallel and outside: no hit
+      continue;
+    }
+    btScalar near = (-half[i] - origin[i]) / delta[i], far = (half[i] - origin[i]) / delta[i];
+    if (near > far) std::swap(near, far);
+    if (near > enter) {
+      enter = near;
+      axis = i;
+    }
+    leave = std::min(leave, far);
+    if (enter > leave) return true;
+  }
+  if (axis < 0 || !(enter < cb.m_closestHitFraction)) return true;
+  btVector3 normal(0, 0, 0);
+  normal[axis] = delta[axis] > 0 ? btScalar(-1) : btScalar(1);
+  btCollisionWorld::LocalRayResult hit(&object, nullptr, pose.getBasis() * normal, enter);
+  cb.addSingleResult(hit, true);
+  return true;
+}
+
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   OverlapCallback(const btCollisionObject* query, uint32_t mask, bool triggers) : query(query), mask(mask), triggers(triggers) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -190,6 +229,7 @@ std::optional<RaycastHit> Physics::raycast(World& world, Vector3 origin, Vector3
   toTransform.setOrigin(end);
   for (const auto& [entry, object] : candidates) {
     if (cb.m_closestHitFraction == btScalar(0) || entry > cb.m_closestHitFraction + slack) break;
+    if (rayTestBox(from, end, *object, cb)) continue;
     btCollisionWorld::rayTestSingle(fromTransform, toTransform, object, object->getCollisionShape(), object->getWorldTransform(), cb);
   }
   return std::move(cb.best);

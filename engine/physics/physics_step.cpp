@@ -60,8 +60,45 @@ void PhysicsWorld::simulate() { step(world_.time().fixedDeltaTime()); }
 void PhysicsWorld::step(float dt) {
   if (dt <= 0) return;
   auto& b = *impl_;
+  // The walks below go over a few hundred components whose objects, states and Bullet
+  // objects lie scattered in memory and are mostly out of cache when the step runs.
+  // Each walk asks for the objects a few places ahead, so their cache misses overlap
+  // instead of queueing one after another.
+  const auto fetchBodiesAhead = [&b](size_t i) {
+    const size_t n = b.bodies.size();
+    if (i + 8 < n) __builtin_prefetch(b.bodies[i + 8]);
+    if (i + 4 < n) {
+      const Rigidbody* r = b.bodies[i + 4];
+      __builtin_prefetch(r->state_.get());
+      __builtin_prefetch(&r->transform());
+    }
+    if (i + 2 < n) {
+      if (const btRigidBody* body = b.bodies[i + 2]->state_->body.get()) {
+        __builtin_prefetch(body);
+        __builtin_prefetch(&body->getLinearVelocity());
+      }
+    }
+  };
+  const auto fetchJointsAhead = [&b](size_t i) {
+    const size_t n = b.joints.size();
+    if (i + 8 < n) __builtin_prefetch(b.joints[i + 8]);
+    if (i + 4 < n) __builtin_prefetch(b.joints[i + 4]->state_.get());
+    if (i + 2 < n) {
+      const JointState& js = *b.joints[i + 2]->state_;
+      if (js.body) __builtin_prefetch(js.body->state_.get());
+      if (js.connected) __builtin_prefetch(js.connected->state_.get());
+      __builtin_prefetch(js.constraint.get());
+    }
+  };
+  const auto fetchCollidersAhead = [&b](size_t i) {
+    const size_t n = b.colliders.size();
+    if (i + 8 < n) __builtin_prefetch(b.colliders[i + 8]);
+    if (i + 4 < n) __builtin_prefetch(b.colliders[i + 4]->state_.get());
+  };
   // A joint whose connectedBody was set to another body is made again.
-  for (const Joint* j : b.joints) {
+  for (size_t i = 0; i < b.joints.size(); ++i) {
+    fetchJointsAhead(i);
+    const Joint* j = b.joints[i];
     const JointState& js = *j->state_;
     if (!js.broken && js.seenConnected != j->connectedBody.get()) {
       b.jointsDirty = true;
@@ -70,8 +107,10 @@ void PhysicsWorld::step(float dt) {
   }
   flush();
 
-  // 1. Placements in.
-  for (Rigidbody* rb : b.bodies) {
+  // 1. Placements in, and drag.
+  for (size_t i = 0; i < b.bodies.size(); ++i) {
+    fetchBodiesAhead(i);
+    Rigidbody* rb = b.bodies[i];
     BodyState& s = *rb->state_;
     if (!s.inWorld) continue;
     btRigidBody& body = *s.body;
@@ -85,7 +124,9 @@ void PhysicsWorld::step(float dt) {
       body.setWorldTransform(wt);
       s.lastPosition = p;
       s.lastRotation = q;
-    } else if (moved(p, s.lastPosition) || moved(q, s.lastRotation)) {
+      continue;
+    }
+    if (moved(p, s.lastPosition) || moved(q, s.lastRotation)) {
       const btTransform wt = toBt(p + q * s.com, q);
       body.setWorldTransform(wt);
       body.setInterpolationWorldTransform(wt);
@@ -93,8 +134,14 @@ void PhysicsWorld::step(float dt) {
       s.lastPosition = p;
       s.lastRotation = q;
     }
+    // Drag, here while the body is at hand (it reads nothing the other bodies change).
+    if (!body.isActive()) continue;
+    if (rb->drag_ > 0) body.setLinearVelocity(body.getLinearVelocity() * (1.0f / (1.0f + rb->drag_ * dt)));
+    if (rb->angularDrag_ > 0) body.setAngularVelocity(body.getAngularVelocity() * (1.0f / (1.0f + rb->angularDrag_ * dt)));
   }
-  for (Collider* c : b.colliders) {
+  for (size_t i = 0; i < b.colliders.size(); ++i) {
+    fetchCollidersAhead(i);
+    Collider* c = b.colliders[i];
     ColliderState& s = *c->state_;
     if (!s.object) continue;
     if (s.body) {
@@ -121,16 +168,20 @@ void PhysicsWorld::step(float dt) {
     b.world.updateSingleAabb(s.object.get());
   }
 
-  // 2. Drag, drives, springs, the angular cap.
-  for (Rigidbody* rb : b.bodies) {
-    BodyState& s = *rb->state_;
-    if (!s.inWorld || rb->isKinematic_) continue;
-    btRigidBody& body = *s.body;
-    if (!body.isActive()) continue;
-    if (rb->drag_ > 0) body.setLinearVelocity(body.getLinearVelocity() * (1.0f / (1.0f + rb->drag_ * dt)));
-    if (rb->angularDrag_ > 0) body.setAngularVelocity(body.getAngularVelocity() * (1.0f / (1.0f + rb->angularDrag_ * dt)));
-  }
-  for (Joint* j : b.joints) {
+  // 2. Drives, springs, the angular cap.
+  // A body's rotation as a quaternion, made once a step: most bodies drive one joint
+  // and are the connected body of others.
+  ++b.steps;
+  const auto rotationThisStep = [&b](BodyState& s) {
+    if (s.rotationStep != b.steps) {
+      s.rotation = fromBt(s.body->getWorldTransform().getRotation());
+      s.rotationStep = b.steps;
+    }
+    return s.rotation;
+  };
+  for (size_t i = 0; i < b.joints.size(); ++i) {
+    fetchJointsAhead(i);
+    Joint* j = b.joints[i];
     JointState& js = *j->state_;
     if (!js.body || js.broken) continue;
     BodyState& sa = *js.body->state_;
@@ -173,8 +224,8 @@ void PhysicsWorld::step(float dt) {
     const bool xDriven = cj->angularXDrive.positionSpring > 0 || cj->angularXDrive.positionDamper > 0;
     const bool yzDriven = cj->angularYZDrive.positionSpring > 0 || cj->angularYZDrive.positionDamper > 0;
     if (!xDriven && !yzDriven && !js.motorsOn) continue;
-    const Quaternion qa = fromBt(a.getWorldTransform().getRotation());
-    const Quaternion qb = c ? fromBt(c->getWorldTransform().getRotation()) : Quaternion{};
+    const Quaternion qa = rotationThisStep(sa);
+    const Quaternion qb = c ? rotationThisStep(*js.connected->state_) : Quaternion{};
     const Quaternion goal = qb * driveGoal(js.startRelative, js.frame, cj->targetRotation);
     const Quaternion toFrame = inverse(qa * js.frame);
     btVector3 wRel = a.getAngularVelocity();
@@ -188,13 +239,16 @@ void PhysicsWorld::step(float dt) {
       // (the body is constraint body A), the same sense as the error here.
       const DriveRow row = driveRow(drive, error[axis], w[axis], cj->targetAngularVelocity[axis], dt);
       const bool on = row.maxForce > 0;
-      c6.enableMotor(3 + axis, on);
-      c6.setTargetVelocity(3 + axis, row.targetVelocity);
-      c6.setMaxMotorForce(3 + axis, row.maxForce);
+      btRotationalLimitMotor2& motor = *c6.getRotationalLimitMotor(axis);
+      motor.m_enableMotor = on;
+      motor.m_targetVelocity = row.targetVelocity;
+      motor.m_maxMotorForce = row.maxForce;
       js.motorsOn = js.motorsOn || on;
     }
   }
-  for (Rigidbody* rb : b.bodies) {
+  for (size_t i = 0; i < b.bodies.size(); ++i) {
+    fetchBodiesAhead(i);
+    Rigidbody* rb = b.bodies[i];
     BodyState& s = *rb->state_;
     if (!s.inWorld || rb->isKinematic_) continue;
     btRigidBody& body = *s.body;
@@ -209,7 +263,9 @@ void PhysicsWorld::step(float dt) {
   b.world.stepSimulation(dt, 0, dt);
 
   // 4. Placements out, parents first.
-  for (Rigidbody* rb : b.bodies) {
+  for (size_t i = 0; i < b.bodies.size(); ++i) {
+    fetchBodiesAhead(i);
+    Rigidbody* rb = b.bodies[i];
     BodyState& s = *rb->state_;
     if (!s.inWorld || rb->isKinematic_) continue;
     btRigidBody& body = *s.body;
@@ -293,7 +349,9 @@ void PhysicsWorld::step(float dt) {
   std::swap(b.touching, b.previous);
 
   // 6. Joint loads and breaks.
-  for (Joint* j : b.joints) {
+  for (size_t i = 0; i < b.joints.size(); ++i) {
+    fetchJointsAhead(i);
+    Joint* j = b.joints[i];
     JointState& js = *j->state_;
     if (!js.body || js.broken) continue;
     if (js.constraint) {

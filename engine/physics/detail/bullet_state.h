@@ -2,6 +2,7 @@
 // The Bullet objects behind the physics components (private to engine/physics).
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,8 @@ struct BodyState {
   Quaternion lastRotation;
   Vector3 lastScale{1, 1, 1};
   Vector3 preVelocity, preAngularVelocity;  // just before the step
+  Quaternion rotation;              // the body's rotation in step `rotationStep` (for the drives)
+  uint64_t rotationStep = 0;
   int depth = 0;                    // hierarchy depth, parents write first
   int jointCount = 0;               // joined bodies never sleep
   bool inWorld = false;
