@@ -106,14 +106,16 @@ class Transform {
   // Marks this placement and its descendants stale (below a stale placement all are).
   void markStale();
 
+  // The hierarchy and the stale flag first, side by side: marking a subtree stale reads
+  // just these of every placement below.
   SceneObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  mutable bool stale_ = true;
+  mutable WorldPlacement world_;
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
-  Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
-  mutable WorldPlacement world_;
-  mutable bool stale_ = true;
 };
 
 }  // namespace engine

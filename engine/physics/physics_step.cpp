@@ -79,6 +79,16 @@ void PhysicsWorld::step(float dt) {
       }
     }
   };
+  const auto fetchMovingAhead = [&b](size_t i) {
+    const size_t n = b.moving.size();
+    if (i + 4 < n) __builtin_prefetch(b.moving[i + 4]);
+    if (i + 2 < n) {
+      const btRigidBody* body = b.moving[i + 2]->body.get();
+      __builtin_prefetch(body);
+      __builtin_prefetch(&body->getLinearVelocity());
+      __builtin_prefetch(b.moving[i + 2]->placement);
+    }
+  };
   const auto fetchJointsAhead = [&b](size_t i) {
     const size_t n = b.joints.size();
     if (i + 8 < n) __builtin_prefetch(b.joints[i + 8]);
@@ -108,13 +118,18 @@ void PhysicsWorld::step(float dt) {
   flush();
 
   // 1. Placements in, and drag.
+  b.moving.clear();
   for (size_t i = 0; i < b.bodies.size(); ++i) {
     fetchBodiesAhead(i);
     Rigidbody* rb = b.bodies[i];
     BodyState& s = *rb->state_;
     if (!s.inWorld) continue;
     btRigidBody& body = *s.body;
-    const Transform& t = rb->transform();
+    Transform& t = rb->transform();
+    s.kinematic = rb->isKinematic_;
+    s.maxAngularVelocity = rb->maxAngularVelocity_;
+    s.placement = &t;
+    if (!s.kinematic) b.moving.push_back(&s);
     const Vector3 p = t.position();
     const Quaternion q = t.rotation();
     if (rb->isKinematic_) {
@@ -179,12 +194,14 @@ void PhysicsWorld::step(float dt) {
     }
     return s.rotation;
   };
+  b.activeJoints.clear();
   for (size_t i = 0; i < b.joints.size(); ++i) {
     fetchJointsAhead(i);
     Joint* j = b.joints[i];
     JointState& js = *j->state_;
     if (!js.body || js.broken) continue;
     BodyState& sa = *js.body->state_;
+    b.activeJoints.push_back({j, &js, &sa, j->breakForce, j->breakTorque});
     btRigidBody& a = *sa.body;
     btRigidBody* c = js.connected ? js.connected->state_->body.get() : nullptr;
     const bool cDynamic = c && !c->isStaticOrKinematicObject();
@@ -246,14 +263,12 @@ void PhysicsWorld::step(float dt) {
       js.motorsOn = js.motorsOn || on;
     }
   }
-  for (size_t i = 0; i < b.bodies.size(); ++i) {
-    fetchBodiesAhead(i);
-    Rigidbody* rb = b.bodies[i];
-    BodyState& s = *rb->state_;
-    if (!s.inWorld || rb->isKinematic_) continue;
+  for (size_t i = 0; i < b.moving.size(); ++i) {
+    fetchMovingAhead(i);
+    BodyState& s = *b.moving[i];
     btRigidBody& body = *s.body;
     const btVector3 w = body.getAngularVelocity();
-    const float cap = rb->maxAngularVelocity_;
+    const float cap = s.maxAngularVelocity;
     if (w.length2() > cap * cap) body.setAngularVelocity(w * (cap / w.length()));
     s.preVelocity = fromBt(body.getLinearVelocity());
     s.preAngularVelocity = fromBt(body.getAngularVelocity());
@@ -263,20 +278,18 @@ void PhysicsWorld::step(float dt) {
   b.world.stepSimulation(dt, 0, dt);
 
   // 4. Placements out, parents first.
-  for (size_t i = 0; i < b.bodies.size(); ++i) {
-    fetchBodiesAhead(i);
-    Rigidbody* rb = b.bodies[i];
-    BodyState& s = *rb->state_;
-    if (!s.inWorld || rb->isKinematic_) continue;
+  for (size_t i = 0; i < b.moving.size(); ++i) {
+    fetchMovingAhead(i);
+    BodyState& s = *b.moving[i];
     btRigidBody& body = *s.body;
     const btVector3 w = body.getAngularVelocity();
-    const float cap = rb->maxAngularVelocity_;
+    const float cap = s.maxAngularVelocity;
     if (w.length2() > cap * cap) body.setAngularVelocity(w * (cap / w.length()));
     if (!body.isActive()) continue;
     const btTransform& wt = body.getWorldTransform();
     const Quaternion q = fromBt(wt.getRotation()).normalized();
     const Vector3 p = fromBt(wt.getOrigin()) - q * s.com;
-    Transform& t = rb->transform();
+    Transform& t = *s.placement;
     t.setPosition(p);
     t.setRotation(q);
     s.lastPosition = t.position();
@@ -349,14 +362,15 @@ void PhysicsWorld::step(float dt) {
   std::swap(b.touching, b.previous);
 
   // 6. Joint loads and breaks.
-  for (size_t i = 0; i < b.joints.size(); ++i) {
-    fetchJointsAhead(i);
-    Joint* j = b.joints[i];
-    JointState& js = *j->state_;
-    if (!js.body || js.broken) continue;
+  for (size_t i = 0; i < b.activeJoints.size(); ++i) {
+    if (i + 4 < b.activeJoints.size()) __builtin_prefetch(b.activeJoints[i + 4].state);
+    if (i + 2 < b.activeJoints.size()) __builtin_prefetch(b.activeJoints[i + 2].body->body.get());
+    const BulletWorld::ActiveJoint& active = b.activeJoints[i];
+    Joint* j = active.joint;
+    JointState& js = *active.state;
     if (js.constraint) {
-      const btRigidBody& a = *js.body->state_->body;
-      const btVector3 anchor = a.getWorldTransform() * toBt(js.anchorBody - js.body->state_->com);
+      const btRigidBody& a = *active.body->body;
+      const btVector3 anchor = a.getWorldTransform() * toBt(js.anchorBody - active.body->com);
       const btVector3 r = anchor - a.getWorldTransform().getOrigin();
       const btVector3 force = js.feedback.m_appliedForceBodyA;
       const btVector3 torque = js.feedback.m_appliedTorqueBodyA - r.cross(force);
@@ -364,9 +378,9 @@ void PhysicsWorld::step(float dt) {
       js.torque = fromBt(torque);
     }
     const float f = js.force.length(), tq = js.torque.length();
-    if (f > j->breakForce || tq > j->breakTorque) {
+    if (f > active.breakForce || tq > active.breakTorque) {
       js.broken = true;
-      const float limit = j->breakForce;
+      const float limit = active.breakForce;
       b.events.push_back({PhysicsEventKind::JointBreak, nullptr, nullptr, j, limit});
     }
   }

@@ -12,6 +12,7 @@
 namespace engine {
 class Collider;
 class Rigidbody;
+class Transform;
 class Joint;
 class ConfigurableJoint;
 class SpringJoint;
@@ -46,22 +47,30 @@ struct ColliderState {
 };
 
 struct BodyState {
+  // What the step reads of every body, together at the front (the shape first: the
+  // body refers to it and goes before it).
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
-  ObjectInfo info;
-  std::vector<Collider*> children;  // compound children, in child order
-  std::vector<Collider*> triggers;  // trigger colliders following this body
+  bool inWorld = false;
+  // Copied from the component at the start of each step, so the step's later walks
+  // need not visit the component again.
+  bool kinematic = false;
+  float maxAngularVelocity = 0;
+  Transform* placement = nullptr;
   Vector3 com;                      // centre of mass, body placement frame (world units)
-  Vector3 inertia{1, 1, 1};
   Vector3 lastPosition;             // placement physics last wrote or read
   Quaternion lastRotation;
-  Vector3 lastScale{1, 1, 1};
   Vector3 preVelocity, preAngularVelocity;  // just before the step
   Quaternion rotation;              // the body's rotation in step `rotationStep` (for the drives)
   uint64_t rotationStep = 0;
+
+  ObjectInfo info;
+  std::vector<Collider*> children;  // compound children, in child order
+  std::vector<Collider*> triggers;  // trigger colliders following this body
+  Vector3 inertia{1, 1, 1};
+  Vector3 lastScale{1, 1, 1};
   int depth = 0;                    // hierarchy depth, parents write first
   int jointCount = 0;               // joined bodies never sleep
-  bool inWorld = false;
   bool registered = false;
   bool shapeDirty = true;
   bool massDirty = true;

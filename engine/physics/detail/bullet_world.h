@@ -46,6 +46,18 @@ struct BulletWorld {
   PairFilter filter;
 
   std::vector<Rigidbody*> bodies;  // parents before children once sorted
+  // The bodies in the world that physics moves (not kinematic), in the same order; made
+  // at the start of each step and used within it only.
+  std::vector<BodyState*> moving;
+  // The joints the step drives, made in its drive walk and read by its load walk, with
+  // what that walk needs of each so it does not visit the components again.
+  struct ActiveJoint {
+    Joint* joint;
+    JointState* state;
+    BodyState* body;
+    float breakForce, breakTorque;
+  };
+  std::vector<ActiveJoint> activeJoints;
   std::vector<Collider*> colliders;
   std::vector<Joint*> joints;
   bool structureDirty = true;
