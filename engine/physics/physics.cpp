@@ -243,7 +243,22 @@ std::vector<RaycastHit> Physics::raycastAll(World& world, Vector3 origin, Vector
   if (!p || dir == Vector3::zero() || !(maxDistance > 0)) return hits;
   const float length = std::min(maxDistance, kLongestRay);
   RayCallback cb(origin, dir, length, layerMask, hitsTriggers(triggers), &hits);
-  p->bullet().world.rayTest(toBt(origin), toBt(origin + dir * length), cb);
+  // The objects and order of Bullet's own ray test, with the same exact box test as
+  // the first-hit query, so both report the same hits.
+  BulletWorld& b = p->bullet();
+  auto& candidates = b.rayCandidates;
+  candidates.clear();
+  const btVector3 from = toBt(origin), end = toBt(origin + dir * length);
+  RayCandidates collect(from, end, candidates);
+  b.world.getBroadphase()->rayTest(from, end, collect);
+  btTransform fromTransform = btTransform::getIdentity(), toTransform = btTransform::getIdentity();
+  fromTransform.setOrigin(from);
+  toTransform.setOrigin(end);
+  for (const auto& [entry, object] : candidates) {
+    if (!cb.needsCollision(object->getBroadphaseHandle())) continue;
+    if (rayTestBox(from, end, *object, cb)) continue;
+    btCollisionWorld::rayTestSingle(fromTransform, toTransform, object, object->getCollisionShape(), object->getWorldTransform(), cb);
+  }
   return hits;
 }
 

@@ -1,6 +1,8 @@
 // Ray casts and overlaps against real colliders: layers, triggers, first and all hits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "physics_test_support.h"
 
 using namespace physics_test;
@@ -94,6 +96,45 @@ TEST_F(QueriesTest, OverlapsHonourMaskAndTriggerChoice) {
             (std::vector<std::string>{"Crate"}));
   // Rotated box: a long thin box turned 90 degrees about y no longer reaches the crate.
   EXPECT_TRUE(Physics::overlapBox(world, {2.5f, 1, 0}, {3, 0.1f, 0.1f}, Quaternion::fromEuler(0, 90, 0)).empty());
+}
+
+TEST_F(QueriesTest, RaysMeetATurnedBoxExactlyAtItsSharpFacesAndEdges) {
+  // A 2 m cube turned 45 degrees about z stands as a diamond: its top edge is at y = sqrt(2),
+  // its upper right face is the plane x + y = sqrt(2) (from its centre).
+  SceneObject& diamond = staticBox("Diamond", {30, 0, 0}, {2, 2, 2});
+  diamond.transform().setRotation(Quaternion::fromEuler(0, 0, 45));
+  diamond.setLayer(12);  // alone on its layer: the ground below does not answer
+  const uint32_t mask = 1u << 12;
+  steps(1);
+  const float root2 = std::sqrt(2.0f);
+  struct Case {
+    float x, maxDistance;
+    bool hit;
+    float distance;
+  };
+  const Case cases[] = {
+      {0.0f, 20, true, 10 - root2},         // the top edge, not a rounded one below it
+      {0.5f, 20, true, 10 - (root2 - 0.5f)},  // the face
+      {root2 - 0.01f, 20, true, 10 - 0.01f},  // the right edge, just inside
+      {root2 + 0.01f, 20, false, 0},           // just past it
+      {0.0f, 8, false, 0},                     // the ray ends before the box
+  };
+  for (const Case& c : cases) {
+    const Vector3 from{30 + c.x, 10, 0};
+    const auto hit = Physics::raycast(world, from, Vector3::down(), c.maxDistance, mask);
+    const auto all = Physics::raycastAll(world, from, Vector3::down(), c.maxDistance, mask);
+    ASSERT_EQ(hit.has_value(), c.hit) << c.x;
+    ASSERT_EQ(all.size(), c.hit ? 1u : 0u) << c.x;
+    if (!c.hit) continue;
+    EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.x;
+    EXPECT_EQ(hit->distance, all[0].distance) << c.x;  // both queries meet the same surface
+    EXPECT_EQ(hit->collider.get(), diamond.getComponent<BoxCollider>());
+  }
+  const auto face = Physics::raycast(world, {30.5f, 10, 0}, Vector3::down(), 20, mask);
+  ASSERT_TRUE(face);
+  EXPECT_NEAR(face->normal.x, 1 / root2, 1e-4f);
+  EXPECT_NEAR(face->normal.y, 1 / root2, 1e-4f);
+  EXPECT_NEAR(face->point.y, root2 - 0.5f, 1e-4f);
 }
 
 TEST_F(QueriesTest, StaticTriangleMeshIsHitByRays) {
