@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fuzz::ScratchContent content;
   content.write("script.json", fuzz::text(data, size));
   try {
-    engine::loadInputScript(content.root() / "script.json");
+    engine::loadInputScript(content.root() / "script.json", {"level"});
   } catch (const std::exception&) {
   }
   return 0;

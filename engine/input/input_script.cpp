@@ -1,5 +1,6 @@
 #include "engine/input/input_script.h"
 
+#include <algorithm>
 #include <limits>
 #include <system_error>
 
@@ -25,10 +26,7 @@ constexpr ActionName kActions[] = {
     {"quit", ScriptStep::Action::Quit},
 };
 
-}  // namespace
-
-std::vector<ScriptStep> parseInputScript(const Json& document, const std::string& file) {
-  if (!document.is_array()) throw ContentError(file + ": an input script is a JSON array of steps");
+std::vector<ScriptStep> parseSteps(const Json& document, const std::string& file) {
   std::vector<ScriptStep> steps;
   for (size_t i = 0; i < document.size(); ++i) {
     const Json& j = document[i];
@@ -108,14 +106,41 @@ std::vector<ScriptStep> parseInputScript(const Json& document, const std::string
   return steps;
 }
 
-std::vector<ScriptStep> loadInputScript(const std::filesystem::path& path) {
+}  // namespace
+
+InputScript parseInputScript(const Json& document, const std::string& file, const std::vector<std::string>& fields) {
+  InputScript script;
+  if (document.is_array()) {
+    script.steps = parseSteps(document, file);
+    return script;
+  }
+  if (!document.is_object())
+    throw ContentError(file + ": an input script is a JSON array of steps or an object with \"steps\"");
+  for (const auto& [key, value] : document.items()) {
+    if (key == "steps") continue;
+    if (std::find(fields.begin(), fields.end(), key) == fields.end()) {
+      std::string known = "\"steps\"";
+      for (const std::string& name : fields) known += ", \"" + name + "\"";
+      throw ContentError(file + ": field '" + key + "': unknown field (an input script object has " + known + ")");
+    }
+    if (!value.is_string() || value.get<std::string>().empty())
+      throw ContentError(file + ": field '" + key + "': must be a non-empty string");
+    script.fields[key] = value.get<std::string>();
+  }
+  if (!document.contains("steps")) throw ContentError(file + ": field 'steps': missing (the array of steps)");
+  if (!document["steps"].is_array()) throw ContentError(file + ": field 'steps': must be an array of steps");
+  script.steps = parseSteps(document["steps"], file);
+  return script;
+}
+
+InputScript loadInputScript(const std::filesystem::path& path, const std::vector<std::string>& fields) {
   std::string text;
   try {
     text = readRegularFile(path);
   } catch (const std::system_error& ex) {
     throw ContentError(path.string() + ": cannot read the input script: " + ex.code().message());
   }
-  return parseInputScript(parseJson(text, path.string()), path.string());
+  return parseInputScript(parseJson(text, path.string()), path.string(), fields);
 }
 
 InputScriptPlayer::InputScriptPlayer(World& world, std::vector<ScriptStep> steps,

@@ -8,6 +8,11 @@
 //     {"frame": 400, "key_down": "Space"}, {"frame": 410, "key_up": "Space"},
 //     {"at": 20, "quit": true} ]
 //
+// or an object that holds the steps and top-level string fields the engine does not
+// interpret, each one the caller allows by name (the game's "level", for example):
+//
+//   {"level": "Temple", "steps": [ {"at": 0.5, "press": "MainMenu/Canvas/PlayButton"}, ... ]}
+//
 // "at" is in seconds of unscaled game time since the start (so a frozen game can still be
 // driven), "frame" a frame number; a step runs at the start of the first frame that
 // reaches it, in file order, so steps of each kind must be listed in time order (a step
@@ -16,6 +21,7 @@
 // Touch steps name their finger; the first finger down also drives the primary pointer.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,9 +43,18 @@ struct ScriptStep {
   int fingerId = 0;     // touch steps
 };
 
-// Parses a script; throws ContentError naming the file and the step on a bad step.
-std::vector<ScriptStep> parseInputScript(const Json& document, const std::string& file);
-std::vector<ScriptStep> loadInputScript(const std::filesystem::path& path);
+struct InputScript {
+  std::vector<ScriptStep> steps;
+  // The object form's top-level string fields by name; only those the caller allowed,
+  // and only those the script gives (none for the bare array).
+  std::map<std::string, std::string> fields;
+};
+
+// Parses a script, the bare array or the object form whose top-level fields besides
+// "steps" may be the non-empty strings named in `fields`. Throws ContentError naming the
+// file and the step on a bad step, the file and the field on a bad or unknown field.
+InputScript parseInputScript(const Json& document, const std::string& file, const std::vector<std::string>& fields = {});
+InputScript loadInputScript(const std::filesystem::path& path, const std::vector<std::string>& fields = {});
 
 class InputScriptPlayer final : public WorldSystem {
  public:

@@ -14,10 +14,10 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/type_registry.h"
 #include "engine/graph/graph_asset.h"
-#include "engine/input/input_script.h"
 #include "engine/render/mesh.h"
 #include "engine/sdk/sdk_settings.h"
 #include "game/composition/game_application.h"
+#include "game/composition/level_script.h"
 #include "game/data/data_io.h"
 #include "game/data/record_json.h"
 
@@ -64,10 +64,17 @@ void checkStoreFile(const fs::path& file, const std::string& relative) {
   parseRecords(*type, text, relative, /*quiet=*/true);
 }
 
+// An input script, and the level it names in the level list (when the data services could start).
+void checkScript(GameApplication& game, const fs::path& file, const std::string& relative) {
+  const LevelScript script = loadLevelScript(file);
+  if (!script.levelId.empty() && game.gameData().gameDataControl)
+    levelWithId(*game.gameData().gameDataControl, script.levelId, relative);
+}
+
 void checkFile(GameApplication& game, const fs::path& file, const std::string& relative) {
   engine::World& world = game.world();
   if (under(relative, "Scenes/")) return world.scenes().checkSceneFile(relative);
-  if (under(relative, "Scripts/")) return (void)engine::loadInputScript(file);
+  if (under(relative, "Scripts/")) return checkScript(game, file, relative);
   if (under(relative, "StreamingAssets/Data/")) return checkStoreFile(file, relative);
   if (under(relative, "Graphs/")) return (void)world.assets().load<engine::GraphAsset>(relative);
   if (under(relative, "Meshes/")) return (void)world.assets().load<engine::Mesh>(relative);

@@ -13,8 +13,9 @@ class ContentCheck {
   // level and achievement assets, the shipped data store) without loading a scene,
   // then loads each file of the folder by its kind: scenes and templates are built
   // (objects, components, fields, references, the templates and assets they pull in)
-  // but never started; graphs, animation clips and controllers, input scripts, data
-  // assets and the records of the read-only store are parsed. Returns one message per
+  // but never started; graphs, animation clips and controllers, input scripts (and the
+  // level a script names, looked up in the level list), data assets and the records of
+  // the read-only store are parsed. Returns one message per
   // faulty file, each naming the file, the object or node and the field.
   static std::vector<std::string> Run(const std::filesystem::path& contentDir);
 };

@@ -33,6 +33,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/composition/flow_control.h"
 #include "game/composition/game_types.h"
+#include "game/composition/level_script.h"
 #include "game/composition/usage_error.h"
 #include "engine/di/container.h"
 #include "game/composition/flow_control.h"
@@ -68,6 +69,14 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
     throw std::runtime_error("no content folder at " + options_.contentDir.string());
   if (!options_.screenshotFile.empty()) checkWritable(options_.screenshotFile, "screenshot");
 
+  // Read before the data folder is touched, so that a bad script loses nothing.
+  std::string scriptLevel;
+  if (!options_.scriptFile.empty()) {
+    LevelScript script = loadLevelScript(options_.scriptFile);
+    scriptSteps_ = std::move(script.steps);
+    scriptLevel = std::move(script.levelId);
+  }
+
   registerGameTypes();
   engine::ProjectSettings settings = engine::loadProjectSettings(options_.contentDir);
   // The collision rules are process-wide and a level may change them for the rest of
@@ -91,7 +100,15 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   } else {
     gameData_ = startGameData(*world_, options_.dataDir);
   }
-  if (!options_.levelId.empty()) ChooseLevel(options_.levelId);
+  // A script that names its level plays it, unless --level asks for another.
+  if (!options_.levelId.empty()) {
+    if (!scriptLevel.empty() && scriptLevel != options_.levelId)
+      engine::Log::warning("--level {0} overrides the level '{1}' the input script {2} names", options_.levelId,
+                           scriptLevel, options_.scriptFile.string());
+    ChooseLevel(options_.levelId, "--level");
+  } else if (!scriptLevel.empty()) {
+    ChooseLevel(scriptLevel, options_.scriptFile.string());
+  }
   if (options_.firstScene.empty()) {
     try {
       installSystems();
@@ -105,17 +122,9 @@ GameApplication::GameApplication(GameOptions options) : options_(std::move(optio
   if (!options_.firstScene.empty()) world_->scenes().loadScene(options_.firstScene, engine::LoadSceneMode::Single);
 }
 
-void GameApplication::ChooseLevel(const std::string& id) {
+void GameApplication::ChooseLevel(const std::string& id, const std::string& who) {
   GameDataControl& data = *gameData_.gameDataControl;
-  std::string known;
-  for (const auto& level : data.GetLevelAssetsData()) {
-    if (level->Id() == id) {
-      data.SetCurrentLevelAsset(level);
-      return;
-    }
-    known += (known.empty() ? "" : ", ") + level->Id();
-  }
-  throw UsageError("--level: no level with the id '" + id + "' (known ids: " + known + ")");
+  data.SetCurrentLevelAsset(levelWithId(data, id, who));
 }
 
 GameApplication::~GameApplication() {
@@ -145,8 +154,7 @@ void GameApplication::installSystems() {
     engine::installInjection(world, {[&master](engine::Container& c) { master.InstallBindings(c); }});
   }
   if (!options_.scriptFile.empty()) {
-    auto steps = engine::loadInputScript(options_.scriptFile);
-    world.addSystem<engine::InputScriptPlayer>(world, std::move(steps),
+    world.addSystem<engine::InputScriptPlayer>(world, std::move(scriptSteps_),
                                                [&ui](const std::string& path) { return ui.pressButton(path); });
   }
   if (!options_.traceFile.empty()) {

@@ -3,9 +3,11 @@
 // The executable and the scenario tests boot the game the same way.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input_script.h"
 #include "game/composition/game_options.h"
 #include "game/composition/trace_writer.h"
 #include "game/data/data_boot.h"
@@ -61,8 +63,9 @@ class GameApplication {
 
  private:
   void installSystems();
-  // Makes the level with that id current; an unknown id is a UsageError listing the ids.
-  void ChooseLevel(const std::string& id);
+  // Makes the level with that id current; an unknown id is a UsageError naming `who`
+  // (where the id came from) and listing the ids.
+  void ChooseLevel(const std::string& id, const std::string& who);
   // Opens the window (or an offscreen surface for screenshots) when there is a use for it.
   void openFrontend();
   void finishFrontend();
@@ -82,6 +85,7 @@ class GameApplication {
   std::unique_ptr<engine::FrontendInputSink> windowInput_;
   bool windowed_ = false;
   std::string bootError_;
+  std::vector<engine::ScriptStep> scriptSteps_;  // the --script file's, until installed
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 // The whole game as a player meets it: one data folder, every level of the shipped list
 // in its order, each started from the menu's PLAY (no --level) and played by its shipped
-// script. After each run the level is won and the saved current level is the next one
-// in the list, so the progress a player makes carries over from one start to the next,
-// through the interstitial advertisement that comes between levels from the second on.
+// script. Each script names the level it plays; before each run the saved current level
+// is already that level, so it is the win before that moved the save on, and after each
+// run the level is won and the saved current level is the next one in the list: the
+// progress a player makes carries over from one start to the next, through the
+// interstitial advertisement that comes between levels from the second on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +66,15 @@ TEST(Campaign, EveryLevelIsWonFromTheMenuInListOrderAndTheProgressCarriesOver) {
     SCOPED_TRACE("level " + id);
     const fs::path script = WinScript(id);
     ASSERT_TRUE(fs::exists(script)) << "no win script " << script;
+    const engine::Json declared = engine::Json::parse(std::ifstream(script));
+    ASSERT_TRUE(declared.is_object() && declared.contains("level")) << script << " names no level";
+    ASSERT_EQ(declared["level"], id) << script << " names another level";
+    // On the empty folder of the first run the game starts at the first level.
+    if (i > 0) {
+      ASSERT_EQ(engine::Json::parse(std::ifstream(prefs))["currentLevel"], id) << "the save is not yet at this level";
+    } else {
+      ASSERT_FALSE(fs::exists(prefs)) << "the first run starts on an empty data folder";
+    }
     const fs::path log = folder.path() / (id + ".log");
     // A script that never quits by itself is stopped well after its last step.
     const std::string command = std::string(MARIONETTE_BINARY) + " --headless --seconds 240 --data-dir " +

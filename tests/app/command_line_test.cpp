@@ -125,6 +125,81 @@ TEST(Executable, LevelIdMakesThatLevelCurrentAndIsSaved) {
   EXPECT_NE(saved.find("\"currentLevel\": \"Temple\""), std::string::npos) << saved;
 }
 
+// A shipped win script names its level: replayed on its own from the menu, with no
+// --level, on an empty data folder (whose save starts at the first level) it plays that
+// level and wins it.
+TEST(Executable, AShippedWinScriptPlaysAndWinsTheLevelItNamesWithoutLevel) {
+  testing_support::TempDir data("marionette-data");
+  const auto script = std::filesystem::path(MARIONETTE_SOURCE_DIR) / "content/Scripts/win-falling.json";
+  // The script quits by itself at 29 s; the limit only stops a run that would hang.
+  auto [code, err] = runGame("--headless --seed 17 --frame-time 0.025 --seconds 60 --script " + script.string() +
+                             " --data-dir " + data.path().string());
+  EXPECT_EQ(code, 0) << err;
+  engine::Json finish;
+  const std::string analytics = data.read("analytics.jsonl");
+  for (size_t at = 0, end; at < analytics.size(); at = end + 1) {
+    end = analytics.find('\n', at);
+    if (end == std::string::npos) end = analytics.size();
+    if (end == at) continue;
+    const engine::Json line = engine::Json::parse(analytics.substr(at, end - at));
+    if (line["event"] == "level_finish") finish = line["data"];
+  }
+  ASSERT_TRUE(finish.is_object()) << "no level_finish\n" << err;
+  EXPECT_EQ(finish["result"], "win");
+  EXPECT_EQ(finish["level_name"], "09_Falling");
+}
+
+// The level a script names is chosen as --level chooses one, --level overrides it (and
+// says so), and a script with an unknown level or a malformed object form is refused
+// before anything is saved.
+TEST(Executable, TheLevelAScriptNamesIsChosenUnlessLevelOverridesItAndBadOnesAreRefused) {
+  const std::string pressPlay = R"({"level": "Fish", "steps": [{"at": 0.5, "press": "MainMenu/Canvas/PlayButton"}]})";
+  struct Case {
+    const char* what;
+    std::string script;   // the script file's text
+    std::string args;     // options besides --script
+    int code;
+    std::string message;  // what stderr says; empty: no line on an overridden level
+    const char* saved;    // the saved current level afterwards; empty: nothing saved
+  };
+  const Case cases[] = {
+      {"the script's level", pressPlay, "", 0, "", "Fish"},
+      {"--level overrides it", pressPlay, "--level Temple", 0,
+       "--level Temple overrides the level 'Fish' the input script {script} names", "Temple"},
+      {"--level names the same", pressPlay, "--level Fish", 0, "", "Fish"},
+      {"unknown level", R"({"level": "Atlantis", "steps": []})", "", 2,
+       "{script}: no level with the id 'Atlantis' (known ids: Level1, Temple", "Level1"},
+      {"unknown field", R"({"level": "Fish", "stepz": []})", "", 1, "{script}: field 'stepz': unknown field", ""},
+      {"steps not an array", R"({"level": "Fish", "steps": {"at": 1, "quit": true}})", "", 1,
+       "{script}: field 'steps': must be an array of steps", ""},
+      {"level not a string", R"({"level": ["Fish"], "steps": []})", "", 1,
+       "{script}: field 'level': must be a non-empty string", ""},
+      {"bad step", R"({"level": "Fish", "steps": [{"at": -1, "quit": true}]})", "", 1, "{script}: step 0: \"at\" must be", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempDir data("marionette-data");
+    testing_support::TempDir folder("marionette-script");
+    const std::string script = folder.write("s.json", c.script).string();
+    auto [code, err] = runGame("--headless --frames 2 --script " + script + " " + c.args + " --data-dir " + data.path().string());
+    EXPECT_EQ(code, c.code) << err;
+    std::string message = c.message;
+    if (const size_t at = message.find("{script}"); at != std::string::npos) message.replace(at, 8, script);
+    if (message.empty()) {
+      EXPECT_EQ(err.find("overrides"), std::string::npos) << err;
+    } else {
+      EXPECT_NE(err.find(message), std::string::npos) << err;
+    }
+    const auto prefs = data.path() / "GameData/Data/PlayerPrefsData/PlayerPrefsData.json";
+    if (std::string(c.saved).empty()) {
+      EXPECT_FALSE(std::filesystem::exists(prefs)) << "a bad script touches nothing";
+    } else {
+      EXPECT_NE(data.read("GameData/Data/PlayerPrefsData/PlayerPrefsData.json").find(std::string("\"currentLevel\": \"") + c.saved + "\""),
+                std::string::npos);
+    }
+  }
+}
+
 TEST(Executable, AHeadlessRunEndsWithOneSummaryLine) {
   testing_support::TempDir data("marionette-data");
   testing_support::TempDir out("marionette-run");
@@ -204,6 +279,15 @@ TEST(Executable, CheckLoadsEveryAssetAndPrintsEveryError) {
   {
     auto [code, err] = runGame("--check --content " + content.path().string());
     EXPECT_EQ(code, 0) << err;
+  }
+  {
+    // The level a script names is looked up in the level list (while that list loads).
+    content.write("Scripts/bad-level.json", R"({"level": "Atlantis", "steps": []})");
+    auto [code, err] = runGame("--check --content " + content.path().string());
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("marionette: Scripts/bad-level.json: no level with the id 'Atlantis' (known ids: Level1, Temple"),
+              std::string::npos)
+        << err;
   }
   const std::pair<const char*, const char*> broken[] = {
       {"Scenes/Level1.json", R"({"objects": [{"name": "Ramp", "components": [{"type": "Rigidbody", "mas": 2}]}]})"},

@@ -120,7 +120,14 @@ TEST(InputScript, RejectsBadStepsNamingThem) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {R"({"at": 1})", "an input script is a JSON array"},
+      {R"(7)", "an input script is a JSON array of steps or an object with \"steps\""},
+      // The object form: "steps" and the top-level string fields the caller allows ("level" here).
+      {R"({"at": 1})", "s.json: field 'at': unknown field (an input script object has \"steps\", \"level\")"},
+      {R"({"level": "Temple"})", "s.json: field 'steps': missing"},
+      {R"({"level": "Temple", "steps": {"at": 1, "quit": true}})", "s.json: field 'steps': must be an array of steps"},
+      {R"({"level": 3, "steps": []})", "s.json: field 'level': must be a non-empty string"},
+      {R"({"level": "", "steps": []})", "s.json: field 'level': must be a non-empty string"},
+      {R"({"steps": [{"at": 1, "quit": true}, {"at": 2, "jump": true}]})", "s.json: step 1: unknown action \"jump\""},
       {R"([{"down": [1, 2]}])", "step 0: give exactly one of"},
       {R"([{"at": 1, "frame": 2, "quit": true}])", "step 0: give exactly one of"},
       {R"([{"at": 1, "quit": true}, {"at": 2, "jump": true}])", "step 1: unknown action \"jump\""},
@@ -139,12 +146,31 @@ TEST(InputScript, RejectsBadStepsNamingThem) {
   };
   for (const auto& c : cases) {
     try {
-      engine::parseInputScript(engine::Json::parse(c.json), "s.json");
+      engine::parseInputScript(engine::Json::parse(c.json), "s.json", {"level"});
       ADD_FAILURE() << c.json;
     } catch (const engine::ContentError& ex) {
       EXPECT_NE(std::string(ex.what()).find(c.message), std::string::npos) << ex.what();
     }
   }
+}
+
+TEST(InputScript, TheObjectFormHoldsTheStepsAndTheFieldsTheCallerAllows) {
+  const std::string steps = R"([{"at": 0.5, "press": "Menu/Play"}, {"frame": 9, "quit": true}])";
+  const engine::InputScript bare = engine::parseInputScript(engine::Json::parse(steps), "s.json", {"level"});
+  EXPECT_TRUE(bare.fields.empty());
+  const engine::InputScript object = engine::parseInputScript(
+      engine::Json::parse(R"({"level": "Temple", "steps": )" + steps + "}"), "s.json", {"level", "note"});
+  EXPECT_EQ(object.fields, (std::map<std::string, std::string>{{"level", "Temple"}}));
+  ASSERT_EQ(object.steps.size(), bare.steps.size());
+  for (size_t i = 0; i < bare.steps.size(); ++i) {
+    EXPECT_EQ(object.steps[i].action, bare.steps[i].action);
+    EXPECT_EQ(object.steps[i].at, bare.steps[i].at);
+    EXPECT_EQ(object.steps[i].frame, bare.steps[i].frame);
+    EXPECT_EQ(object.steps[i].text, bare.steps[i].text);
+  }
+  // A caller that allows no fields refuses them.
+  EXPECT_THROW(engine::parseInputScript(engine::Json::parse(R"({"level": "Temple", "steps": []})"), "s.json"),
+               engine::ContentError);
 }
 
 TEST(InputScript, PlaysStepsWhenTheirTimeOrFrameComes) {
@@ -154,7 +180,7 @@ TEST(InputScript, PlaysStepsWhenTheirTimeOrFrameComes) {
   auto steps = engine::parseInputScript(engine::Json::parse(R"([
     {"frame": 2, "down": [100, 50]}, {"at": 0.35, "up": [120, 50]},
     {"at": 0.5, "press": "Menu/Play"}, {"at": 0.55, "touch_down": [30, 40], "finger": 7},
-    {"at": 0.6, "quit": true}])"), "s.json");
+    {"at": 0.6, "quit": true}])"), "s.json").steps;
   world.addSystem<engine::InputScriptPlayer>(world, steps, [&](const std::string& p) {
     pressed.push_back(p);
     return true;
