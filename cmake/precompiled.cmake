@@ -58,4 +58,10 @@ function(marionette_precompiled target)
     target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
   endforeach()
   target_precompile_headers(${target} REUSE_FROM ${pch})
+  # libstdc++ silences its own false array-bounds and string-operation warnings with
+  # diagnostic pragmas, which g++ before 13 does not keep in a precompiled header: with
+  # one, std::string code inlined into ours would warn falsely.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
 endfunction()
