@@ -7,7 +7,7 @@ MARIONETTE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${MARIONETTE_BUILD_DIR:-$MARIONETTE_ROOT/build}"
 
 MARIONETTE_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev nlohmann-json3-dev libfmt-dev
   libsdl2-dev libgl-dev libegl-dev libstb-dev fonts-dejavu-core
