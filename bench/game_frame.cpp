@@ -13,11 +13,11 @@
 // same scenes.
 //
 // Each world is timed in runs of its own, as a game runs alone: the game plays
-// kRunLength frames in a row, then the bare world steps the kRunLength records. A bare
-// step after every game frame would push the game's objects out of the caches before
-// each frame, a cost no game running alone has (the game world and the bare world
-// together hold more than a core's cache). BM_GameFrameInterleaved/16 times it that
-// way too, to show how much that costs.
+// kRunLength frames in a row, then the bare world steps the kRunLength records. Stepping
+// the bare world after every game frame makes the two worlds share the core's caches
+// frame by frame (together they hold more than the 1 MB a core has here), which a game
+// running alone does not; BM_GameFrameInterleaved/16 times it that way too, for
+// comparison.
 //
 //   ./bench_game_frame  -> BM_GameFrame/N: the frame time (microseconds); counters
 //                          bare_us (the bare step, microseconds), ratio (frame / bare
