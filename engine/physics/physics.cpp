@@ -157,6 +157,16 @@ bool rayTestBox(const btVector3& from, const btVector3& to, const btCollisionObj
   return true;
 }
 
+// One object against the ray: boxes of their own exactly, everything else by Bullet.
+void rayTestObject(const btVector3& from, const btVector3& to, btCollisionObject& object,
+                   btCollisionWorld::RayResultCallback& cb) {
+  if (rayTestBox(from, to, object, cb)) return;
+  btTransform fromTransform = btTransform::getIdentity(), toTransform = btTransform::getIdentity();
+  fromTransform.setOrigin(from);
+  toTransform.setOrigin(to);
+  btCollisionWorld::rayTestSingle(fromTransform, toTransform, &object, object.getCollisionShape(), object.getWorldTransform(), cb);
+}
+
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   OverlapCallback(const btCollisionObject* query, uint32_t mask, bool triggers) : query(query), mask(mask), triggers(triggers) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -224,13 +234,9 @@ std::optional<RaycastHit> Physics::raycast(World& world, Vector3 origin, Vector3
     for (size_t k = i; k > 0 && candidates[k].first < candidates[k - 1].first; --k) std::swap(candidates[k], candidates[k - 1]);
   // A convex cast may report its hit up to about a centimetre before the surface.
   const btScalar slack = btScalar(0.05) / length;
-  btTransform fromTransform = btTransform::getIdentity(), toTransform = btTransform::getIdentity();
-  fromTransform.setOrigin(from);
-  toTransform.setOrigin(end);
   for (const auto& [entry, object] : candidates) {
     if (cb.m_closestHitFraction == btScalar(0) || entry > cb.m_closestHitFraction + slack) break;
-    if (rayTestBox(from, end, *object, cb)) continue;
-    btCollisionWorld::rayTestSingle(fromTransform, toTransform, object, object->getCollisionShape(), object->getWorldTransform(), cb);
+    rayTestObject(from, end, *object, cb);
   }
   return std::move(cb.best);
 }
@@ -251,14 +257,8 @@ std::vector<RaycastHit> Physics::raycastAll(World& world, Vector3 origin, Vector
   const btVector3 from = toBt(origin), end = toBt(origin + dir * length);
   RayCandidates collect(from, end, candidates);
   b.world.getBroadphase()->rayTest(from, end, collect);
-  btTransform fromTransform = btTransform::getIdentity(), toTransform = btTransform::getIdentity();
-  fromTransform.setOrigin(from);
-  toTransform.setOrigin(end);
-  for (const auto& [entry, object] : candidates) {
-    if (!cb.needsCollision(object->getBroadphaseHandle())) continue;
-    if (rayTestBox(from, end, *object, cb)) continue;
-    btCollisionWorld::rayTestSingle(fromTransform, toTransform, object, object->getCollisionShape(), object->getWorldTransform(), cb);
-  }
+  for (const auto& [entry, object] : candidates)
+    if (cb.needsCollision(object->getBroadphaseHandle())) rayTestObject(from, end, *object, cb);
   return hits;
 }
 
