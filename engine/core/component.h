@@ -73,6 +73,9 @@ class Component : public Referable {
   virtual void onCollisionEnter(const Collision&) {}
   virtual void onJointBreak(float /*breakForce*/) {}
 
+  // The hooks and messages (ComponentHooks) this component's class overrides.
+  uint32_t hooks() const { return hooks_; }
+
   // A message sent by name; return true when handled.
   virtual bool onMessage(std::string_view /*name*/, const MessageArg& /*arg*/) { return false; }
 
@@ -103,6 +106,13 @@ uint32_t componentHooks() {
   if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) hooks |= kHookLateUpdate;
   if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
+  using TriggerMessage = void (Component::*)(Collider&);
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), TriggerMessage>) hooks |= kHookTriggerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerStay), TriggerMessage>) hooks |= kHookTriggerStay;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerExit), TriggerMessage>) hooks |= kHookTriggerExit;
+  if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(const Collision&)>)
+    hooks |= kHookCollisionEnter;
+  if constexpr (!std::is_same_v<decltype(&T::onJointBreak), void (Component::*)(float)>) hooks |= kHookJointBreak;
   return hooks;
 }
 }  // namespace detail

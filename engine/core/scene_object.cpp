@@ -62,7 +62,9 @@ void SceneObject::attachComponent(Component& component, const std::function<void
 Component& SceneObject::addComponent(std::unique_ptr<Component> component, const std::function<void(Component&)>& beforeCreate) {
   Component& c = *component;
   if (!c.type_) c.type_ = TypeRegistry::global().find(typeid(c));
-  if (c.type_) c.hooks_ = c.type_->hooks;
+  // A class the registry does not know runs no per-frame hooks but still hears every
+  // physics message, as it cannot be told which it overrides.
+  c.hooks_ = c.type_ ? c.type_->hooks : kHookPhysicsMessages;
   components_.push_back(std::move(component));
   attachComponent(c, beforeCreate);
   return c;

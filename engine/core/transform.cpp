@@ -49,6 +49,23 @@ void Transform::setRotation(const Quaternion& r) {
   changed();
 }
 
+void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& r) {
+  if (!parent_) {
+    localPosition_ = p;
+    localRotation_ = r.normalized();
+  } else {
+    // What inverseTransformPoint and setRotation compute, with the parent's inverse
+    // rotation made once.
+    const WorldPlacement& placement = parent_->placed();
+    const Quaternion toLocal = inverse(placement.rotation);
+    const Vector3 s = placement.scale;
+    const Vector3 l = toLocal * (p - placement.position);
+    localPosition_ = {s.x != 0 ? l.x / s.x : 0, s.y != 0 ? l.y / s.y : 0, s.z != 0 ? l.z / s.z : 0};
+    localRotation_ = (toLocal * r).normalized();
+  }
+  changed();
+}
+
 void Transform::lookAt(const Vector3& worldPoint, const Vector3& worldUp) {
   Vector3 direction = worldPoint - position();
   if (direction.sqrLength() < 1e-12f) return;

@@ -51,10 +51,8 @@ class Transform {
   void setPosition(const Vector3& p);
   void setRotation(const Quaternion& r);
   void setEulerAngles(const Vector3& e) { setRotation(Quaternion::fromEuler(e)); }
-  void setPositionAndRotation(const Vector3& p, const Quaternion& r) {
-    setPosition(p);
-    setRotation(r);
-  }
+  // The same as setPosition(p) then setRotation(r), at the cost of one.
+  void setPositionAndRotation(const Vector3& p, const Quaternion& r);
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 right() const { return rotation() * Vector3::right(); }

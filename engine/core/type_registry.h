@@ -40,11 +40,18 @@ enum FieldFlags : uint32_t {
   kFieldOptional = 1u << 3,    // injection may find nothing
 };
 
-// Which per-frame hooks a component class overrides, so the frame loop only visits those.
+// Which per-frame hooks and physics messages a component class overrides, so the frame
+// loop and the physics step only visit those.
 enum ComponentHooks : uint32_t {
   kHookUpdate = 1u << 0,
   kHookLateUpdate = 1u << 1,
   kHookFixedUpdate = 1u << 2,
+  kHookTriggerEnter = 1u << 3,
+  kHookTriggerStay = 1u << 4,
+  kHookTriggerExit = 1u << 5,
+  kHookCollisionEnter = 1u << 6,
+  kHookJointBreak = 1u << 7,
+  kHookPhysicsMessages = kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit | kHookCollisionEnter | kHookJointBreak,
 };
 
 struct FieldInfo {

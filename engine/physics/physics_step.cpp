@@ -29,11 +29,13 @@ uint64_t pairKey(uint32_t a, uint32_t b) {
 bool moved(Vector3 a, Vector3 b) { return (a - b).sqrLength() > 1e-10f; }
 bool moved(Quaternion a, Quaternion b) { return std::fabs(dot(a, b)) < 1.0f - 1e-7f; }
 
+// To each component of the object whose class overrides the message (`hook`).
 template <typename Call>
-void callEach(SceneObject& object, const char* what, Call&& call) {
+void callEach(SceneObject& object, uint32_t hook, const char* what, Call&& call) {
   const auto& list = object.components();
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i].get();
+    if (!(c->hooks() & hook)) continue;
     try {
       call(*c);
     } catch (const std::exception& ex) {
@@ -44,13 +46,13 @@ void callEach(SceneObject& object, const char* what, Call&& call) {
 
 // To the collider's object and, when different, its body's object.
 template <typename Call>
-void deliver(Collider& self, const char* what, Call&& call) {
+void deliver(Collider& self, uint32_t hook, const char* what, Call&& call) {
   SceneObject& own = self.object();
   Ref<SceneObject> bodyObject;
   if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->object() != &own) bodyObject = Ref<SceneObject>(rb->object());
   Ref<Collider> alive(self);
-  callEach(own, what, call);
-  if (SceneObject* o = bodyObject.get(); o && alive) callEach(*o, what, call);
+  callEach(own, hook, what, call);
+  if (SceneObject* o = bodyObject.get(); o && alive) callEach(*o, hook, what, call);
 }
 
 }  // namespace
@@ -243,18 +245,18 @@ void PhysicsWorld::step(float dt) {
     if (!xDriven && !yzDriven && !js.motorsOn) continue;
     const Quaternion qa = rotationThisStep(sa);
     const Quaternion qb = c ? rotationThisStep(*js.connected->state_) : Quaternion{};
-    const Quaternion goal = qb * driveGoal(js.startRelative, js.frame, cj->targetRotation);
+    const Quaternion goal = qb * driveGoal(js.startRelative, js.frame, js.inverseFrame, cj->targetRotation);
     const Quaternion toFrame = inverse(qa * js.frame);
     btVector3 wRel = a.getAngularVelocity();
     if (c) wRel -= c->getAngularVelocity();
     const Vector3 error = toFrame * rotationError(qa, goal);
     const Vector3 w = toFrame * fromBt(wRel);
     js.motorsOn = false;
+    const DriveGains xGains(cj->angularXDrive, dt), yzGains(cj->angularYZDrive, dt);
     for (int axis = 0; axis < 3; ++axis) {
-      const JointDrive& drive = axis == 0 ? cj->angularXDrive : cj->angularYZDrive;
       // Bullet's angle measures the connected frame against this body's frame
       // (the body is constraint body A), the same sense as the error here.
-      const DriveRow row = driveRow(drive, error[axis], w[axis], cj->targetAngularVelocity[axis], dt);
+      const DriveRow row = (axis == 0 ? xGains : yzGains).row(error[axis], w[axis], cj->targetAngularVelocity[axis]);
       const bool on = row.maxForce > 0;
       btRotationalLimitMotor2& motor = *c6.getRotationalLimitMotor(axis);
       motor.m_enableMotor = on;
@@ -263,6 +265,8 @@ void PhysicsWorld::step(float dt) {
       js.motorsOn = js.motorsOn || on;
     }
   }
+  // The angular cap, after the drives and springs, which read the velocities as drag
+  // left them.
   for (size_t i = 0; i < b.moving.size(); ++i) {
     fetchMovingAhead(i);
     BodyState& s = *b.moving[i];
@@ -290,8 +294,7 @@ void PhysicsWorld::step(float dt) {
     const Quaternion q = fromBt(wt.getRotation()).normalized();
     const Vector3 p = fromBt(wt.getOrigin()) - q * s.com;
     Transform& t = *s.placement;
-    t.setPosition(p);
-    t.setRotation(q);
+    t.setPositionAndRotation(p, q);
     s.lastPosition = t.position();
     s.lastRotation = t.rotation();
   }
@@ -414,14 +417,17 @@ void PhysicsWorld::step(float dt) {
           void (Component::*hook)(Collider&) = kind == PhysicsEventKind::TriggerStay    ? &Component::onTriggerStay
                                                : kind == PhysicsEventKind::TriggerEnter ? &Component::onTriggerEnter
                                                                                         : &Component::onTriggerExit;
+          const uint32_t flag = kind == PhysicsEventKind::TriggerStay    ? kHookTriggerStay
+                                : kind == PhysicsEventKind::TriggerEnter ? kHookTriggerEnter
+                                                                         : kHookTriggerExit;
           const char* name = kind == PhysicsEventKind::TriggerStay    ? "onTriggerStay"
                              : kind == PhysicsEventKind::TriggerEnter ? "onTriggerEnter"
                                                                       : "onTriggerExit";
           Collider* other = e.b;
-          deliver(*e.a, name, [&](Component& c) { (c.*hook)(*other); });
+          deliver(*e.a, flag, name, [&](Component& c) { (c.*hook)(*other); });
           if (b.events[i].a && b.events[i].b) {
             Collider* self = b.events[i].a;
-            deliver(*b.events[i].b, name, [&](Component& c) { (c.*hook)(*self); });
+            deliver(*b.events[i].b, flag, name, [&](Component& c) { (c.*hook)(*self); });
           }
           break;
         }
@@ -446,7 +452,7 @@ void PhysicsWorld::step(float dt) {
               }
               rec.contacts.push_back(p);
             }
-            deliver(*self, "onCollisionEnter", [&](Component& c) { c.onCollisionEnter(rec); });
+            deliver(*self, kHookCollisionEnter, "onCollisionEnter", [&](Component& c) { c.onCollisionEnter(rec); });
           }
           break;
         }
@@ -454,7 +460,7 @@ void PhysicsWorld::step(float dt) {
           Joint* j = b.events[i].joint;
           if (!j) break;
           Ref<Joint> alive(j);
-          callEach(j->object(), "onJointBreak", [&](Component& c) { c.onJointBreak(e.breakForce); });
+          callEach(j->object(), kHookJointBreak, "onJointBreak", [&](Component& c) { c.onJointBreak(e.breakForce); });
           if (Joint* still = alive.get()) world_.destroy(*still);
           break;
         }

@@ -683,6 +683,7 @@ void PhysicsWorld::refreshJoint(Joint& joint) {
   }
   ConfigurableJoint* cj = js.configurable;
   js.frame = cj ? jointFrame(cj->axis, cj->secondaryAxis) : Quaternion{};
+  js.inverseFrame = inverse(js.frame);
   js.startRelative = inverse(qb) * qa;
   js.body = rb;
   js.connected = cb;

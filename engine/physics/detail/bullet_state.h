@@ -92,6 +92,7 @@ struct JointState {
   bool broken = false;
   Quaternion startRelative;        // inverse(connected rotation) * body rotation at creation
   Quaternion frame;                // joint frame in the body's local space
+  Quaternion inverseFrame;         // inverse(frame), for the drives
   Vector3 anchorBody;              // anchor in the body's placement frame (world units)
   Vector3 anchorConnected;         // in the connected placement frame, or world
   Vector3 force, torque;           // carried in the last step

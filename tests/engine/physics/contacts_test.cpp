@@ -127,4 +127,49 @@ TEST_F(ContactsTest, TriggerOnABodyReportsWhichChildColliderEntered) {
             std::find(journal.begin(), journal.end(), "zone.enter:Tail"));
 }
 
+// Only the classes that override a message hear it; the class is read when the component
+// is added, so a class overriding it through a base still hears it, and so does a
+// component of a class the type registry does not know.
+class EnterOnly : public Component {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  void onTriggerEnter(Collider& other) override { journal->push_back("enter-only.enter:" + other.object().name()); }
+};
+class ThroughABase : public EnterOnly {};
+
+TEST_F(ContactsTest, MessagesReachTheClassesThatOverrideThemHoweverTheyWereAdded) {
+  struct Case {
+    const char* name;
+    uint32_t hooks;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {"a class overriding every message", detail::componentHooks<Listener>(), kHookPhysicsMessages},
+      {"a class overriding one", detail::componentHooks<EnterOnly>(), kHookTriggerEnter},
+      {"through a base", detail::componentHooks<ThroughABase>(), kHookTriggerEnter},
+      {"a plain component", detail::componentHooks<Component>(), 0u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.hooks & kHookPhysicsMessages, c.expected);
+  }
+
+  SceneObject& zone = staticBox("Zone", {0, 0, 0}, {2, 2, 2});
+  zone.getComponent<BoxCollider>()->setIsTrigger(true);
+  zone.addComponent<ThroughABase>().journal = &journal;
+  // Added as a pointer: the registry knows neither class, so it cannot say which
+  // messages the component overrides, and all of them reach it.
+  auto unknown = std::make_unique<Listener>();
+  unknown->journal = &journal;
+  unknown->label = "unknown";
+  zone.addComponent(std::move(unknown));
+  SceneObject& ball = box("Ball", {0, 3, 0}, {0.5f, 0.5f, 0.5f});
+  ball.getComponent<Rigidbody>()->setUseGravity(false);
+  ball.getComponent<Rigidbody>()->setVelocity({0, -5, 0});
+  steps(45);  // touching from y = 1.25 on, 0.35 s in at 5 m/s
+  EXPECT_EQ(count("enter-only.enter:Ball"), 1u);
+  EXPECT_EQ(count("unknown.enter:Ball"), 1u);
+  EXPECT_GE(count("unknown.stay:Ball"), 5u);
+}
+
 }  // namespace
