@@ -29,6 +29,26 @@ uint64_t pairKey(uint32_t a, uint32_t b) {
 bool moved(Vector3 a, Vector3 b) { return (a - b).sqrLength() > 1e-10f; }
 bool moved(Quaternion a, Quaternion b) { return std::fabs(dot(a, b)) < 1.0f - 1e-7f; }
 
+// The trigger messages, in the order of their PhysicsEventKind values.
+struct TriggerMessage {
+  void (Component::*hook)(Collider&);
+  uint32_t flag;
+  const char* name;
+};
+constexpr TriggerMessage kTriggerMessages[] = {
+    {&Component::onTriggerStay, kHookTriggerStay, "onTriggerStay"},
+    {&Component::onTriggerEnter, kHookTriggerEnter, "onTriggerEnter"},
+    {&Component::onTriggerExit, kHookTriggerExit, "onTriggerExit"},
+};
+static_assert(static_cast<int>(PhysicsEventKind::TriggerStay) == 0 && static_cast<int>(PhysicsEventKind::TriggerEnter) == 1 &&
+              static_cast<int>(PhysicsEventKind::TriggerExit) == 2);
+
+// Slows a body that turns faster than `cap` (rad/s) down to it.
+void capAngularSpeed(btRigidBody& body, float cap) {
+  const btVector3 w = body.getAngularVelocity();
+  if (w.length2() > cap * cap) body.setAngularVelocity(w * (cap / w.length()));
+}
+
 // To each component of the object whose class overrides the message (`hook`).
 template <typename Call>
 void callEach(SceneObject& object, uint32_t hook, const char* what, Call&& call) {
@@ -271,9 +291,7 @@ void PhysicsWorld::step(float dt) {
     fetchMovingAhead(i);
     BodyState& s = *b.moving[i];
     btRigidBody& body = *s.body;
-    const btVector3 w = body.getAngularVelocity();
-    const float cap = s.maxAngularVelocity;
-    if (w.length2() > cap * cap) body.setAngularVelocity(w * (cap / w.length()));
+    capAngularSpeed(body, s.maxAngularVelocity);
     s.preVelocity = fromBt(body.getLinearVelocity());
     s.preAngularVelocity = fromBt(body.getAngularVelocity());
   }
@@ -286,9 +304,7 @@ void PhysicsWorld::step(float dt) {
     fetchMovingAhead(i);
     BodyState& s = *b.moving[i];
     btRigidBody& body = *s.body;
-    const btVector3 w = body.getAngularVelocity();
-    const float cap = s.maxAngularVelocity;
-    if (w.length2() > cap * cap) body.setAngularVelocity(w * (cap / w.length()));
+    capAngularSpeed(body, s.maxAngularVelocity);
     if (!body.isActive()) continue;
     const btTransform& wt = body.getWorldTransform();
     const Quaternion q = fromBt(wt.getRotation()).normalized();
@@ -414,20 +430,12 @@ void PhysicsWorld::step(float dt) {
         case PhysicsEventKind::TriggerEnter:
         case PhysicsEventKind::TriggerExit: {
           if (!e.a || !e.b) break;
-          void (Component::*hook)(Collider&) = kind == PhysicsEventKind::TriggerStay    ? &Component::onTriggerStay
-                                               : kind == PhysicsEventKind::TriggerEnter ? &Component::onTriggerEnter
-                                                                                        : &Component::onTriggerExit;
-          const uint32_t flag = kind == PhysicsEventKind::TriggerStay    ? kHookTriggerStay
-                                : kind == PhysicsEventKind::TriggerEnter ? kHookTriggerEnter
-                                                                         : kHookTriggerExit;
-          const char* name = kind == PhysicsEventKind::TriggerStay    ? "onTriggerStay"
-                             : kind == PhysicsEventKind::TriggerEnter ? "onTriggerEnter"
-                                                                      : "onTriggerExit";
+          const TriggerMessage& m = kTriggerMessages[static_cast<size_t>(kind)];
           Collider* other = e.b;
-          deliver(*e.a, flag, name, [&](Component& c) { (c.*hook)(*other); });
+          deliver(*e.a, m.flag, m.name, [&](Component& c) { (c.*m.hook)(*other); });
           if (b.events[i].a && b.events[i].b) {
             Collider* self = b.events[i].a;
-            deliver(*b.events[i].b, flag, name, [&](Component& c) { (c.*hook)(*self); });
+            deliver(*b.events[i].b, m.flag, m.name, [&](Component& c) { (c.*m.hook)(*self); });
           }
           break;
         }
