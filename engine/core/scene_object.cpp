@@ -23,7 +23,7 @@ SceneObject::~SceneObject() {
 void SceneObject::setLayer(std::string_view layerName) {
   int layer = Layers::nameToLayer(layerName);
   if (layer < 0) throw std::invalid_argument("unknown layer '" + std::string(layerName) + "'");
-  layer_ = layer;
+  setLayer(layer);
 }
 
 bool SceneObject::parentActive() const {

@@ -32,9 +32,15 @@ class SceneObject : public Referable {
   void setTag(std::string tag) { tag_ = std::move(tag); }
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer; }
+  void setLayer(int layer) {
+    if (layer != layer_) ++layerChanges_;
+    layer_ = layer;
+  }
   // Sets the layer by name (see Layers); unknown names throw.
   void setLayer(std::string_view layerName);
+  // How many times any object's layer has changed: results filtered by layer (the
+  // physics queries keep some) are taken again once it moves.
+  static uint64_t layerChanges() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -98,6 +104,7 @@ class SceneObject : public Referable {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline uint64_t layerChanges_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool held_ = false;

@@ -46,8 +46,12 @@ struct Quaternion {
   friend constexpr bool operator==(Quaternion, Quaternion) = default;
 };
 
+// The products and the inverse are forced inline: the physics step's joint drives
+// chain a dozen of them per joint, and the step is too large a function for the
+// compiler to inline them on its own.
+
 // Hamilton product: a * b applies b, then a.
-constexpr Quaternion operator*(Quaternion a, Quaternion b) {
+[[gnu::always_inline]] constexpr Quaternion operator*(Quaternion a, Quaternion b) {
   return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
           a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
           a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
@@ -56,7 +60,7 @@ constexpr Quaternion operator*(Quaternion a, Quaternion b) {
 constexpr Quaternion& operator*=(Quaternion& a, Quaternion b) { return a = a * b; }
 
 // Rotates v by the unit quaternion q.
-constexpr Vector3 operator*(Quaternion q, Vector3 v) {
+[[gnu::always_inline]] constexpr Vector3 operator*(Quaternion q, Vector3 v) {
   const Vector3 u{q.x, q.y, q.z};
   const Vector3 t = 2.0f * cross(u, v);
   return v + q.w * t + cross(u, t);
@@ -65,7 +69,7 @@ constexpr Vector3 operator*(Quaternion q, Vector3 v) {
 constexpr float dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
 // Identity for a zero quaternion.
-constexpr Quaternion inverse(Quaternion q) {
+[[gnu::always_inline]] constexpr Quaternion inverse(Quaternion q) {
   const float n = dot(q, q);
   if (n < 1e-24f) return Quaternion{};
   return {-q.x / n, -q.y / n, -q.z / n, q.w / n};

@@ -60,7 +60,7 @@ inline Quaternion driveGoal(Quaternion startRelative, Quaternion frame, Quaterni
 }
 
 // Angle-axis vector (radians) of the shortest turn from `from` to `to`: to ≈ turn * from.
-inline Vector3 rotationError(Quaternion from, Quaternion to) {
+[[gnu::always_inline]] inline Vector3 rotationError(Quaternion from, Quaternion to) {
   Quaternion d = (to * inverse(from)).normalized();
   if (d.w < 0) d = {-d.x, -d.y, -d.z, -d.w};  // the short way round
   const Vector3 v{d.x, d.y, d.z};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -203,20 +204,21 @@ std::vector<Collider*> overlap(World& world, btCollisionShape& shape, Vector3 ce
   return std::move(cb.found);
 }
 
-}  // namespace
+// Bit for bit: a kept result stands only for the very same arguments.
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
-std::optional<RaycastHit> Physics::raycast(World& world, Vector3 origin, Vector3 direction, float maxDistance,
-                                           uint32_t layerMask, QueryTriggerInteraction triggers) {
-  PhysicsWorld* p = physicsOf(world);
-  const Vector3 dir = direction.normalized();
-  if (!p || dir == Vector3::zero() || !(maxDistance > 0)) return std::nullopt;
+// The nearest hit along a ray (`dir` of unit length).
+std::optional<RaycastHit> firstHit(BulletWorld& b, Vector3 origin, Vector3 dir, float maxDistance, uint32_t layerMask,
+                                   bool withTriggers) {
   const float length = std::min(maxDistance, kLongestRay);
   const Vector3 to = origin + dir * length;
-  RayCallback cb(origin, dir, length, layerMask, hitsTriggers(triggers), nullptr);
+  RayCallback cb(origin, dir, length, layerMask, withTriggers, nullptr);
   // Bullet's ray test on the same objects, nearest box first: once the closest hit so
   // far lies before the next box, nothing further can be closer, so the rest are left
   // untested. Boxes the ray enters at the same point keep the broadphase's order.
-  BulletWorld& b = p->bullet();
   auto& candidates = b.rayCandidates;
   candidates.clear();
   const btVector3 from = toBt(origin), end = toBt(to), delta = end - from;
@@ -239,6 +241,28 @@ std::optional<RaycastHit> Physics::raycast(World& world, Vector3 origin, Vector3
     rayTestObject(from, end, *object, cb);
   }
   return std::move(cb.best);
+}
+
+}  // namespace
+
+std::optional<RaycastHit> Physics::raycast(World& world, Vector3 origin, Vector3 direction, float maxDistance,
+                                           uint32_t layerMask, QueryTriggerInteraction triggers) {
+  PhysicsWorld* p = physicsOf(world);
+  const Vector3 dir = direction.normalized();
+  if (!p || dir == Vector3::zero() || !(maxDistance > 0)) return std::nullopt;
+  BulletWorld& b = p->bullet();
+  const bool withTriggers = hitsTriggers(triggers);
+  const uint64_t layerChanges = SceneObject::layerChanges();
+  for (const BulletWorld::KeptRay& kept : b.keptRays)
+    if (kept.revision == b.queryRevision && kept.layerChanges == layerChanges && kept.layerMask == layerMask &&
+        kept.triggers == withTriggers && sameBits(kept.origin, origin) && sameBits(kept.direction, direction) &&
+        sameBits(kept.maxDistance, maxDistance))
+      return kept.hit;
+  BulletWorld::KeptRay& kept = b.keptRays[b.nextKeptRay];
+  b.nextKeptRay = (b.nextKeptRay + 1) % b.keptRays.size();
+  kept = {origin, direction, maxDistance, layerMask, withTriggers, b.queryRevision, layerChanges,
+          firstHit(b, origin, dir, maxDistance, layerMask, withTriggers)};
+  return kept.hit;
 }
 
 std::vector<RaycastHit> Physics::raycastAll(World& world, Vector3 origin, Vector3 direction, float maxDistance,

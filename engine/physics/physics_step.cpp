@@ -138,6 +138,7 @@ void PhysicsWorld::step(float dt) {
     }
   }
   flush();
+  ++b.queryRevision;  // bodies and colliders move below, and again in Bullet's step
 
   // 1. Placements in, and drag.
   b.moving.clear();
@@ -298,6 +299,7 @@ void PhysicsWorld::step(float dt) {
 
   // 3. Bullet, one step, no substeps.
   b.world.stepSimulation(dt, 0, dt);
+  ++b.queryRevision;
 
   // 4. Placements out, parents first.
   for (size_t i = 0; i < b.moving.size(); ++i) {

@@ -233,6 +233,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
   }
   s.shapeDirty = s.massDirty = s.teleport = true;
   s.depth = depthOf(rb.object());
+  ++b.queryRevision;
   b.bodies.push_back(&rb);
   b.bodiesSorted = false;
   b.structureDirty = true;
@@ -284,11 +285,13 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
   std::erase(b.bodies, &rb);
   b.structureDirty = true;
   b.jointsDirty = true;
+  ++b.queryRevision;
 }
 
 void PhysicsWorld::bodyChanged(Rigidbody& rb) {
   rb.state_->massDirty = true;
   impl_->bodiesDirty = true;
+  ++impl_->queryRevision;
   if (rb.state_->body) rb.state_->body->activate(true);
 }
 
@@ -299,6 +302,7 @@ void PhysicsWorld::addCollider(Collider& c) {
   s.shapeDirty = true;
   impl_->colliders.push_back(&c);
   impl_->structureDirty = true;
+  ++impl_->queryRevision;
 }
 
 namespace {
@@ -329,11 +333,13 @@ void PhysicsWorld::removeCollider(Collider& c) {
   std::erase(b.colliders, &c);
   purge(b, c);
   b.structureDirty = true;
+  ++b.queryRevision;
 }
 
 void PhysicsWorld::colliderChanged(Collider& c) {
   c.state_->shapeDirty = true;
   impl_->structureDirty = true;
+  ++impl_->queryRevision;
 }
 
 void PhysicsWorld::addJoint(Joint& j) {
@@ -345,6 +351,7 @@ void PhysicsWorld::addJoint(Joint& j) {
   s.spring = dynamic_cast<SpringJoint*>(&j);
   impl_->joints.push_back(&j);
   impl_->jointsDirty = true;
+  ++impl_->queryRevision;
 }
 
 namespace {
@@ -368,6 +375,7 @@ void PhysicsWorld::removeJoint(Joint& j) {
   if (!j.state_->registered) return;
   dropConstraint(b, j);
   j.state_->registered = false;
+  ++b.queryRevision;
   std::erase(b.joints, &j);
   for (auto& e : b.events)
     if (e.joint == &j) e.joint = nullptr;
@@ -465,6 +473,8 @@ std::unique_ptr<btCollisionShape> buildShape(Collider& c, bool forBody) {
 
 void PhysicsWorld::flush() {
   auto& b = *impl_;
+  if (b.structureDirty || b.bodiesDirty || b.jointsDirty || Physics::layerMatrixRevision() != b.layerRevision)
+    ++b.queryRevision;
   if (Physics::layerMatrixRevision() != b.layerRevision) {
     b.layerRevision = Physics::layerMatrixRevision();
     forgetAllContacts();

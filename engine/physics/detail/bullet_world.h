@@ -3,7 +3,9 @@
 // (private to engine/physics).
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collision.h"
@@ -76,6 +78,23 @@ struct BulletWorld {
   Collision collision;  // reused for each contact-enter message
   // The objects a ray query tests, with where the ray enters each one's box (reused).
   std::vector<std::pair<btScalar, btCollisionObject*>> rayCandidates;
+  // Raised by everything that can change what a query finds: each step, each flush
+  // that brings a change in, and the calls that add, remove or change a body, collider
+  // or joint. Between two raises the Bullet objects stand still.
+  uint64_t queryRevision = 0;
+  // The last first-hit rays and what they found. A ray asked again with the same
+  // arguments, at the same query revision and layer count (SceneObject::layerChanges),
+  // gets the kept result: the characters' actors sense the same feet in one frame.
+  struct KeptRay {
+    Vector3 origin, direction;
+    float maxDistance = 0;
+    uint32_t layerMask = 0;
+    bool triggers = false;
+    uint64_t revision = ~0ull, layerChanges = 0;
+    std::optional<RaycastHit> hit;
+  };
+  std::array<KeptRay, 4> keptRays;
+  size_t nextKeptRay = 0;
   bool dispatching = false;
 };
 

@@ -1,7 +1,9 @@
 // Ray casts and overlaps against real colliders: layers, triggers, first and all hits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "physics_test_support.h"
 
@@ -77,6 +79,80 @@ TEST_F(QueriesTest, RaycastAllReportsEveryColliderAlongTheRay) {
   EXPECT_EQ(names, (std::vector<std::string>{"Ground", "Mist", "Shelf"}));
   hits = Physics::raycastAll(world, {0, 10, 0}, {0, -1, 0}, kInfinity, Physics::kAllLayers, QueryTriggerInteraction::Ignore);
   EXPECT_EQ(hits.size(), 2u);
+}
+
+// A ray asked again gets a kept result; after each change below it must find what a
+// fresh search finds (raycastAll keeps nothing).
+TEST_F(QueriesTest, ARayAskedAgainSeesEveryChangeAFreshSearchSees) {
+  SceneObject& mist = *world.findObject("Mist");
+  SceneObject& shelf = *world.findObject("Shelf");
+  SceneObject& crate = *world.findObject("Crate");
+  struct Case {
+    const char* change;
+    Vector3 from;
+    QueryTriggerInteraction triggers;
+    std::function<void()> apply;
+    const char* before;
+    const char* after;
+  };
+  const QueryTriggerInteraction global = QueryTriggerInteraction::UseGlobal, ignore = QueryTriggerInteraction::Ignore;
+  const Vector3 centre{0, 10, 0}, overCrate{5, 10, 0};
+  const std::vector<Case> cases = {
+      {"layer", centre, global, [&] { mist.setLayer(3); }, "Mist", "Shelf"},
+      {"layer by name", centre, global, [&] { mist.setLayer("Ignore Raycast"); }, "Mist", "Shelf"},
+      {"global trigger choice", centre, global, [] { Physics::queriesHitTriggers = false; }, "Mist", "Shelf"},
+      {"trigger flag", centre, ignore, [&] { shelf.getComponent<BoxCollider>()->setIsTrigger(true); }, "Shelf", "Ground"},
+      {"collider disabled", centre, global, [&] { mist.getComponent<BoxCollider>()->setEnabled(false); }, "Mist", "Shelf"},
+      {"collider added", centre, global, [&] { staticBox("Lid", {0, 6, 0}, {1, 0.2f, 1}); }, "Mist", "Lid"},
+      {"collider resized", centre, ignore, [&] { shelf.getComponent<BoxCollider>()->setSize({2, 3, 2}); }, "Shelf", "Shelf"},
+      {"moved, then a step", overCrate, global, [&] { crate.transform().setPosition({5, 3, 0}); steps(1); }, "Crate", "Crate"},
+      {"body removed", overCrate, global,
+       [&] {
+         crate.getComponent<Rigidbody>()->setEnabled(false);
+         crate.getComponent<BoxCollider>()->setEnabled(false);
+       },
+       "Crate", "Ground"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    const uint32_t mask = ~(1u << 3) & Physics::kDefaultRaycastLayers;
+    const auto cast = [&] { return Physics::raycast(world, c.from, Vector3::down(), 20, mask, c.triggers); };
+    const auto fresh = [&] {
+      const auto all = Physics::raycastAll(world, c.from, Vector3::down(), 20, mask, c.triggers);
+      return *std::min_element(all.begin(), all.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    };
+    const auto kept = cast();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->collider->object().name(), c.before);
+    const auto again = cast();  // the kept result
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->collider.get(), kept->collider.get());
+    EXPECT_EQ(again->distance, kept->distance);
+    c.apply();
+    const auto now = cast();
+    const RaycastHit expected = fresh();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->collider->object().name(), c.after);
+    EXPECT_EQ(now->collider.get(), expected.collider.get());
+    EXPECT_EQ(now->distance, expected.distance);
+    EXPECT_EQ(now->point, expected.point);
+    EXPECT_EQ(now->normal, expected.normal);
+    if (std::string(c.before) == c.after) {
+      EXPECT_NE(now->distance, kept->distance);
+    }
+    // Each case starts from the fixture's scene.
+    Physics::resetSettings();
+    for (SceneObject* o : {&mist, &shelf, &crate}) {
+      o->setLayer(0);
+      for (Collider* collider : o->getComponents<Collider>()) collider->setEnabled(true);
+      if (auto* body = o->getComponent<Rigidbody>()) body->setEnabled(true);
+    }
+    shelf.getComponent<BoxCollider>()->setIsTrigger(false);
+    shelf.getComponent<BoxCollider>()->setSize({2, 0.2f, 2});
+    crate.transform().setPosition({5, 1, 0});
+    if (SceneObject* lid = world.findObject("Lid")) world.destroyImmediate(*lid);
+    steps(1);
+  }
 }
 
 TEST_F(QueriesTest, OverlapsHonourMaskAndTriggerChoice) {
