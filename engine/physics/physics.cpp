@@ -48,11 +48,13 @@ PhysicsWorld* physicsOf(World& world) {
   return p;
 }
 
+// queryAccepts for the object's one collider, from what the last flush kept of it.
 bool objectMayPass(btBroadphaseProxy* proxy, uint32_t mask, bool triggers) {
   auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-  if (!o || !o->getUserPointer()) return false;
-  if (Collider* c = singleColliderOf(o)) return queryAccepts(*c, mask, triggers);
-  return true;  // a body with several colliders: each is checked on its own
+  const auto* info = o ? static_cast<const ObjectInfo*>(o->getUserPointer()) : nullptr;
+  if (!info) return false;
+  if (!info->single) return true;  // a body with several colliders: each is checked on its own
+  return (mask & info->layerBit) && (triggers || !info->trigger);
 }
 
 struct RayCallback : btCollisionWorld::RayResultCallback {

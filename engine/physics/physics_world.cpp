@@ -57,6 +57,21 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 const ObjectInfo* infoOf(const btCollisionObject* o) { return o ? static_cast<const ObjectInfo*>(o->getUserPointer()) : nullptr; }
 
 
+// Puts each Bullet object's query filter (see ObjectInfo) in step with its colliders.
+void keepQueryFilters(BulletWorld& b) {
+  const auto keep = [](ObjectInfo& info, Collider* c) {
+    info.single = c;
+    info.layerBit = c ? 1u << (c->object().layer() & 31) : 0;
+    info.trigger = c && c->isTrigger();
+  };
+  for (Rigidbody* r : b.bodies) {
+    BodyState& s = *r->state();
+    keep(s.info, s.children.size() == 1 ? s.children[0] : nullptr);
+  }
+  for (Collider* c : b.colliders)
+    if (c->state()->object) keep(c->state()->info, c);
+}
+
 int depthOf(const SceneObject& o) {
   int d = 0;
   for (const SceneObject* p = o.parent(); p; p = p->parent()) ++d;
@@ -473,8 +488,9 @@ std::unique_ptr<btCollisionShape> buildShape(Collider& c, bool forBody) {
 
 void PhysicsWorld::flush() {
   auto& b = *impl_;
-  if (b.structureDirty || b.bodiesDirty || b.jointsDirty || Physics::layerMatrixRevision() != b.layerRevision)
-    ++b.queryRevision;
+  const bool changes =
+      b.structureDirty || b.bodiesDirty || b.jointsDirty || Physics::layerMatrixRevision() != b.layerRevision;
+  if (changes) ++b.queryRevision;
   if (Physics::layerMatrixRevision() != b.layerRevision) {
     b.layerRevision = Physics::layerMatrixRevision();
     forgetAllContacts();
@@ -558,6 +574,10 @@ void PhysicsWorld::flush() {
   if (b.jointsDirty) {
     b.jointsDirty = false;
     for (Joint* j : b.joints) refreshJoint(*j);
+  }
+  if (changes || SceneObject::layerChanges() != b.filterLayerChanges) {
+    b.filterLayerChanges = SceneObject::layerChanges();
+    keepQueryFilters(b);
   }
 }
 

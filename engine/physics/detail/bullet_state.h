@@ -26,6 +26,14 @@ struct ObjectInfo {
   Rigidbody* body = nullptr;     // a body's compound object
   Collider* collider = nullptr;  // a collider with an object of its own (static, trigger)
   Rigidbody* owner = nullptr;    // the body a trigger follows (null when static)
+  // What the queries filter by, brought up to date by the flush after any change to a
+  // collider, a body or a layer: the object's one collider (null for a body with
+  // several, whose colliders are checked one by one), its layer bit and trigger flag.
+  // The queries test many objects they then leave out; these spare each a walk to the
+  // collider and its scene object.
+  Collider* single = nullptr;
+  uint32_t layerBit = 0;
+  bool trigger = false;
 };
 
 struct ColliderState {

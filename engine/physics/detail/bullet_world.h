@@ -70,6 +70,7 @@ struct BulletWorld {
   bool jointsDirty = true;
   bool bodiesSorted = false;
   uint64_t layerRevision = ~0ull;
+  uint64_t filterLayerChanges = ~0ull;  // SceneObject::layerChanges() the query filters were kept at
   uint64_t steps = 0;  // steps taken, to tell this step's cached values from older ones
 
   std::vector<TouchingPair> touching, previous;

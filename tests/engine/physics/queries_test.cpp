@@ -172,6 +172,15 @@ TEST_F(QueriesTest, OverlapsHonourMaskAndTriggerChoice) {
             (std::vector<std::string>{"Crate"}));
   // Rotated box: a long thin box turned 90 degrees about y no longer reaches the crate.
   EXPECT_TRUE(Physics::overlapBox(world, {2.5f, 1, 0}, {3, 0.1f, 0.1f}, Quaternion::fromEuler(0, 90, 0)).empty());
+  // A new layer or trigger flag counts from the next query on, both ways.
+  staticBox("Board", {0, 3.2f, 0}, {1, 0.2f, 1}).setLayer(3);
+  const uint32_t notThree = ~(1u << 3);
+  EXPECT_EQ(names(Physics::overlapSphere(world, {0, 3, 0}, 1.2f, notThree)), (std::vector<std::string>{"Mist", "Shelf"}));
+  world.findObject("Board")->setLayer(0);
+  world.findObject("Shelf")->setLayer(3);
+  EXPECT_EQ(names(Physics::overlapSphere(world, {0, 3, 0}, 1.2f, notThree)), (std::vector<std::string>{"Board", "Mist"}));
+  world.findObject("Board")->getComponent<BoxCollider>()->setIsTrigger(true);
+  EXPECT_TRUE(Physics::overlapSphere(world, {0, 3, 0}, 1.2f, notThree, QueryTriggerInteraction::Ignore).empty());
 }
 
 TEST_F(QueriesTest, RaysMeetATurnedBoxExactlyAtItsSharpFacesAndEdges) {
