@@ -1,6 +1,7 @@
 // The physics step: placements in, forces, Bullet, placements out, messages.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -266,7 +267,12 @@ void PhysicsWorld::step(float dt) {
     if (!xDriven && !yzDriven && !js.motorsOn) continue;
     const Quaternion qa = rotationThisStep(sa);
     const Quaternion qb = c ? rotationThisStep(*js.connected->state_) : Quaternion{};
-    const Quaternion goal = qb * driveGoal(js.startRelative, js.frame, js.inverseFrame, cj->targetRotation);
+    if (!js.goalKept || std::memcmp(&js.goalFor, &cj->targetRotation, sizeof(Quaternion)) != 0) {
+      js.goal = driveGoal(js.startRelative, js.frame, js.inverseFrame, cj->targetRotation);
+      js.goalFor = cj->targetRotation;
+      js.goalKept = true;
+    }
+    const Quaternion goal = qb * js.goal;
     const Quaternion toFrame = inverse(qa * js.frame);
     btVector3 wRel = a.getAngularVelocity();
     if (c) wRel -= c->getAngularVelocity();

@@ -715,6 +715,7 @@ void PhysicsWorld::refreshJoint(Joint& joint) {
   js.frame = cj ? jointFrame(cj->axis, cj->secondaryAxis) : Quaternion{};
   js.inverseFrame = inverse(js.frame);
   js.startRelative = inverse(qb) * qa;
+  js.goalKept = false;
   js.body = rb;
   js.connected = cb;
   js.connectedToWorld = cb == nullptr;

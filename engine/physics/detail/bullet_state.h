@@ -101,6 +101,10 @@ struct JointState {
   Quaternion startRelative;        // inverse(connected rotation) * body rotation at creation
   Quaternion frame;                // joint frame in the body's local space
   Quaternion inverseFrame;         // inverse(frame), for the drives
+  // The drive's goal (driveGoal) for the targetRotation `goalFor`, kept while the target
+  // stays the same, as it mostly does from one step to the next.
+  Quaternion goal, goalFor;
+  bool goalKept = false;
   Vector3 anchorBody;              // anchor in the body's placement frame (world units)
   Vector3 anchorConnected;         // in the connected placement frame, or world
   Vector3 force, torque;           // carried in the last step
