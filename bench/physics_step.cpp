@@ -1,4 +1,5 @@
-// One physics step for 1, 8 and 32 driven 15-body chains, and a downward ray cast.
+// One physics step for 1, 8 and 32 driven 15-body chains, and a downward ray cast (searched,
+// and asked again).
 // Aim: under 50 us per 15-body chain per step.
 #include <benchmark/benchmark.h>
 
@@ -67,18 +68,26 @@ void BM_DrivenChainsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DrivenChainsStep)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 
-void BM_DownwardRaycast(benchmark::State& state) {
+// A downward ray among 8 settled chains. A ray asked again before anything changes gets
+// the hit kept from its last cast (the last four are kept): `again` times that; otherwise
+// eight origins take turns, so every cast searches.
+void CastDownward(benchmark::State& state, bool again) {
   registerPhysicsTypes();
   World world;
   PhysicsWorld& physics = installPhysics(world);
   groundBox(world);
   for (int c = 0; c < 8; ++c) addChain(world, {3.0f * static_cast<float>(c), 8, 0});
   physics.step(0.01f);
+  int i = 0;
   for (auto _ : state) {
-    auto hit = Physics::raycast(world, {1.5f, 20, 0.5f}, {0, -1, 0}, 30, ~0u);
+    const float x = again ? 1.5f : 1.5f + 0.01f * static_cast<float>(i++ % 8);
+    auto hit = Physics::raycast(world, {x, 20, 0.5f}, {0, -1, 0}, 30, ~0u);
     benchmark::DoNotOptimize(hit);
   }
 }
+void BM_DownwardRaycast(benchmark::State& state) { CastDownward(state, false); }
+void BM_DownwardRaycastAskedAgain(benchmark::State& state) { CastDownward(state, true); }
 BENCHMARK(BM_DownwardRaycast)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DownwardRaycastAskedAgain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
