@@ -254,15 +254,13 @@ std::optional<RaycastHit> Physics::raycast(World& world, Vector3 origin, Vector3
   if (!p || dir == Vector3::zero() || !(maxDistance > 0)) return std::nullopt;
   BulletWorld& b = p->bullet();
   const bool withTriggers = hitsTriggers(triggers);
-  const uint64_t layerChanges = SceneObject::layerChanges();
   for (const BulletWorld::KeptRay& kept : b.keptRays)
-    if (kept.revision == b.queryRevision && kept.layerChanges == layerChanges && kept.layerMask == layerMask &&
-        kept.triggers == withTriggers && sameBits(kept.origin, origin) && sameBits(kept.direction, direction) &&
-        sameBits(kept.maxDistance, maxDistance))
+    if (kept.revision == b.queryRevision && kept.layerMask == layerMask && kept.triggers == withTriggers &&
+        sameBits(kept.origin, origin) && sameBits(kept.direction, direction) && sameBits(kept.maxDistance, maxDistance))
       return kept.hit;
   BulletWorld::KeptRay& kept = b.keptRays[b.nextKeptRay];
   b.nextKeptRay = (b.nextKeptRay + 1) % b.keptRays.size();
-  kept = {origin, direction, maxDistance, layerMask, withTriggers, b.queryRevision, layerChanges,
+  kept = {origin, direction, maxDistance, layerMask, withTriggers, b.queryRevision,
           firstHit(b, origin, dir, maxDistance, layerMask, withTriggers)};
   return kept.hit;
 }

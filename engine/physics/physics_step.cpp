@@ -139,7 +139,6 @@ void PhysicsWorld::step(float dt) {
     }
   }
   flush();
-  ++b.queryRevision;  // bodies and colliders move below, and again in Bullet's step
 
   // 1. Placements in, and drag.
   b.moving.clear();
@@ -305,7 +304,7 @@ void PhysicsWorld::step(float dt) {
 
   // 3. Bullet, one step, no substeps.
   b.world.stepSimulation(dt, 0, dt);
-  ++b.queryRevision;
+  ++b.queryRevision;  // the placements above and Bullet's step moved bodies and colliders
 
   // 4. Placements out, parents first.
   for (size_t i = 0; i < b.moving.size(); ++i) {

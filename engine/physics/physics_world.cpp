@@ -248,7 +248,6 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
   }
   s.shapeDirty = s.massDirty = s.teleport = true;
   s.depth = depthOf(rb.object());
-  ++b.queryRevision;
   b.bodies.push_back(&rb);
   b.bodiesSorted = false;
   b.structureDirty = true;
@@ -300,13 +299,11 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
   std::erase(b.bodies, &rb);
   b.structureDirty = true;
   b.jointsDirty = true;
-  ++b.queryRevision;
 }
 
 void PhysicsWorld::bodyChanged(Rigidbody& rb) {
   rb.state_->massDirty = true;
   impl_->bodiesDirty = true;
-  ++impl_->queryRevision;
   if (rb.state_->body) rb.state_->body->activate(true);
 }
 
@@ -317,7 +314,6 @@ void PhysicsWorld::addCollider(Collider& c) {
   s.shapeDirty = true;
   impl_->colliders.push_back(&c);
   impl_->structureDirty = true;
-  ++impl_->queryRevision;
 }
 
 namespace {
@@ -348,13 +344,11 @@ void PhysicsWorld::removeCollider(Collider& c) {
   std::erase(b.colliders, &c);
   purge(b, c);
   b.structureDirty = true;
-  ++b.queryRevision;
 }
 
 void PhysicsWorld::colliderChanged(Collider& c) {
   c.state_->shapeDirty = true;
   impl_->structureDirty = true;
-  ++impl_->queryRevision;
 }
 
 void PhysicsWorld::addJoint(Joint& j) {
@@ -366,7 +360,6 @@ void PhysicsWorld::addJoint(Joint& j) {
   s.spring = dynamic_cast<SpringJoint*>(&j);
   impl_->joints.push_back(&j);
   impl_->jointsDirty = true;
-  ++impl_->queryRevision;
 }
 
 namespace {
@@ -390,7 +383,6 @@ void PhysicsWorld::removeJoint(Joint& j) {
   if (!j.state_->registered) return;
   dropConstraint(b, j);
   j.state_->registered = false;
-  ++b.queryRevision;
   std::erase(b.joints, &j);
   for (auto& e : b.events)
     if (e.joint == &j) e.joint = nullptr;
@@ -488,8 +480,11 @@ std::unique_ptr<btCollisionShape> buildShape(Collider& c, bool forBody) {
 
 void PhysicsWorld::flush() {
   auto& b = *impl_;
-  const bool changes =
-      b.structureDirty || b.bodiesDirty || b.jointsDirty || Physics::layerMatrixRevision() != b.layerRevision;
+  // Every change to what a query sees marks something here (or moves the layer count),
+  // and every query flushes first: this is where the query revision rises between steps.
+  const bool changes = b.structureDirty || b.bodiesDirty || b.jointsDirty ||
+                       Physics::layerMatrixRevision() != b.layerRevision ||
+                       SceneObject::layerChanges() != b.seenLayerChanges;
   if (changes) ++b.queryRevision;
   if (Physics::layerMatrixRevision() != b.layerRevision) {
     b.layerRevision = Physics::layerMatrixRevision();
@@ -575,8 +570,8 @@ void PhysicsWorld::flush() {
     b.jointsDirty = false;
     for (Joint* j : b.joints) refreshJoint(*j);
   }
-  if (changes || SceneObject::layerChanges() != b.filterLayerChanges) {
-    b.filterLayerChanges = SceneObject::layerChanges();
+  if (changes) {
+    b.seenLayerChanges = SceneObject::layerChanges();
     keepQueryFilters(b);
   }
 }

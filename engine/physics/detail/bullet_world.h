@@ -70,7 +70,7 @@ struct BulletWorld {
   bool jointsDirty = true;
   bool bodiesSorted = false;
   uint64_t layerRevision = ~0ull;
-  uint64_t filterLayerChanges = ~0ull;  // SceneObject::layerChanges() the query filters were kept at
+  uint64_t seenLayerChanges = ~0ull;  // SceneObject::layerChanges() at the last flush
   uint64_t steps = 0;  // steps taken, to tell this step's cached values from older ones
 
   std::vector<TouchingPair> touching, previous;
@@ -79,19 +79,19 @@ struct BulletWorld {
   Collision collision;  // reused for each contact-enter message
   // The objects a ray query tests, with where the ray enters each one's box (reused).
   std::vector<std::pair<btScalar, btCollisionObject*>> rayCandidates;
-  // Raised by everything that can change what a query finds: each step, each flush
-  // that brings a change in, and the calls that add, remove or change a body, collider
-  // or joint. Between two raises the Bullet objects stand still.
+  // Raised by each step and by each flush that brings a change in (a body, collider or
+  // joint added, removed or changed, or a layer changed). Between two raises nothing a
+  // query sees changes.
   uint64_t queryRevision = 0;
   // The last first-hit rays and what they found. A ray asked again with the same
-  // arguments, at the same query revision and layer count (SceneObject::layerChanges),
-  // gets the kept result: the characters' actors sense the same feet in one frame.
+  // arguments at the same query revision gets the kept result: the characters' actors
+  // sense the same feet in one frame.
   struct KeptRay {
     Vector3 origin, direction;
     float maxDistance = 0;
     uint32_t layerMask = 0;
     bool triggers = false;
-    uint64_t revision = ~0ull, layerChanges = 0;
+    uint64_t revision = ~0ull;
     std::optional<RaycastHit> hit;
   };
   std::array<KeptRay, 4> keptRays;
