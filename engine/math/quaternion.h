@@ -97,7 +97,10 @@ inline Quaternion slerpUnclamped(Quaternion a, Quaternion b, float t) {
     cosTheta = -cosTheta;
     signB = -1.0f;
   }
-  if (cosTheta > 0.9995f) {  // nearly equal: linear is exact enough and avoids 0/0
+  // Nearly equal: linear is exact enough and avoids 0/0. At either end (t = 0 or 1) the
+  // spherical weights below are exactly the linear ones (1 and 0, or 0 and 1), so the
+  // ends skip the trigonometry: a blend held at rest asks for t = 0 every step.
+  if (cosTheta > 0.9995f || t == 0.0f || t == 1.0f) {
     return detail::weighted(a, 1.0f - t, b, signB * t).normalized();
   }
   const float theta = std::acos(cosTheta);

@@ -2,6 +2,9 @@
 // look rotations, clamped interpolation and non-overshooting turns.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "math_test_util.h"
 
 namespace engine {
@@ -153,6 +156,32 @@ TEST(Quaternion, InterpolationClampsAndTakesTheShortPath) {
   // Nearly equal inputs stay finite and unit length.
   const Quaternion s = slerp(a, yaw(10.0001f), 0.3f);
   EXPECT_NEAR(dot(s, s), 1.0f, 1e-5f);
+}
+
+// The spherical weights, worked out in full, without the shortcut at the ends.
+Quaternion sphericalBlend(Quaternion a, Quaternion b, float t) {
+  float cosTheta = dot(a, b);
+  const float signB = cosTheta < 0.0f ? -1.0f : 1.0f;
+  cosTheta *= signB;
+  const float theta = std::acos(cosTheta), sinTheta = std::sin(theta);
+  const float wa = std::sin((1.0f - t) * theta) / sinTheta, wb = std::sin(t * theta) / sinTheta;
+  const float wbSigned = signB * wb;
+  return Quaternion{a.x * wa + b.x * wbSigned, a.y * wa + b.y * wbSigned, a.z * wa + b.z * wbSigned, a.w * wa + b.w * wbSigned}
+      .normalized();
+}
+
+// A blend held at either end skips the trigonometry; the result must be the same to the bit.
+TEST(Quaternion, InterpolationAtEitherEndIsTheSphericalResultToTheBit) {
+  struct Case { Quaternion a, b; };
+  const Quaternion slightlyLong{0.1f, 0.7f, -0.2f, 0.69f};  // not quite unit, as a product of rotations is
+  for (const Case& c : {Case{yaw(10), yaw(100)}, Case{Quaternion::fromEuler(30, -40, 75), Quaternion::fromEuler(-5, 120, 10)},
+                        Case{yaw(10), Quaternion{-yaw(170).x, -yaw(170).y, -yaw(170).z, -yaw(170).w}},
+                        Case{slightlyLong, Quaternion::fromEuler(0, 0, 90)}, Case{Quaternion{0, -0.0f, 0, 1}, yaw(80)}}) {
+    for (float t : {0.0f, -0.0f, 1.0f}) {
+      const Quaternion fast = slerpUnclamped(c.a, c.b, t), full = sphericalBlend(c.a, c.b, t);
+      EXPECT_EQ(0, std::memcmp(&fast, &full, sizeof(Quaternion))) << c.a << " " << c.b << " t=" << t;
+    }
+  }
 }
 
 TEST(Quaternion, RotateTowardsNeverOvershoots) {
