@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -54,7 +53,7 @@ bool objectMayPass(btBroadphaseProxy* proxy, uint32_t mask, bool triggers) {
   const auto* info = o ? static_cast<const ObjectInfo*>(o->getUserPointer()) : nullptr;
   if (!info) return false;
   if (!info->single) return true;  // a body with several colliders: each is checked on its own
-  return (mask & info->layerBit) && (triggers || !info->trigger);
+  return queryAccepts(info->layerBit, info->trigger, mask, triggers);
 }
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
@@ -204,12 +203,6 @@ std::vector<Collider*> overlap(World& world, btCollisionShape& shape, Vector3 ce
   OverlapCallback cb(&probe, mask, hitsTriggers(q));
   p->bullet().world.contactTest(&probe, cb);
   return std::move(cb.found);
-}
-
-// Bit for bit: a kept result stands only for the very same arguments.
-template <typename T>
-bool sameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // The nearest hit along a ray (`dir` of unit length).

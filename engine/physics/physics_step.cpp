@@ -1,7 +1,6 @@
 // The physics step: placements in, forces, Bullet, placements out, messages.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -266,7 +265,7 @@ void PhysicsWorld::step(float dt) {
     if (!xDriven && !yzDriven && !js.motorsOn) continue;
     const Quaternion qa = rotationThisStep(sa);
     const Quaternion qb = c ? rotationThisStep(*js.connected->state_) : Quaternion{};
-    if (!js.goalKept || std::memcmp(&js.goalFor, &cj->targetRotation, sizeof(Quaternion)) != 0) {
+    if (!js.goalKept || !sameBits(js.goalFor, cj->targetRotation)) {
       js.goal = driveGoal(js.startRelative, js.frame, js.inverseFrame, cj->targetRotation);
       js.goalFor = cj->targetRotation;
       js.goalKept = true;

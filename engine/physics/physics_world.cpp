@@ -61,7 +61,7 @@ const ObjectInfo* infoOf(const btCollisionObject* o) { return o ? static_cast<co
 void keepQueryFilters(BulletWorld& b) {
   const auto keep = [](ObjectInfo& info, Collider* c) {
     info.single = c;
-    info.layerBit = c ? 1u << (c->object().layer() & 31) : 0;
+    info.layerBit = c ? layerBitOf(*c) : 0;
     info.trigger = c && c->isTrigger();
   };
   for (Rigidbody* r : b.bodies) {
@@ -146,9 +146,10 @@ bool detail::collidersMayTouch(const Collider& a, const Collider& b) {
   return !std::binary_search(shorter.begin(), shorter.end(), other);
 }
 
+uint32_t detail::layerBitOf(const Collider& c) { return 1u << (c.object().layer() & 31); }
+
 bool detail::queryAccepts(const Collider& c, uint32_t layerMask, bool hitTriggers) {
-  if (!(layerMask & (1u << (c.object().layer() & 31)))) return false;
-  return hitTriggers || !c.isTrigger();
+  return queryAccepts(layerBitOf(c), c.isTrigger(), layerMask, hitTriggers);
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {

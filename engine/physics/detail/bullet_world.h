@@ -107,7 +107,12 @@ Collider* singleColliderOf(const btCollisionObject* object);
 bool collidersMayTouch(const Collider& a, const Collider& b);
 // World pose of a collider's own frame (its object's rotation, at its centre).
 void colliderPose(const Collider& c, Vector3& position, Quaternion& rotation);
-// Query filter: layer mask and trigger choice.
+// Query filter: layer mask and trigger choice, on a collider's layer bit and trigger
+// flag (the flush keeps both for each Bullet object, see ObjectInfo).
+inline bool queryAccepts(uint32_t layerBit, bool trigger, uint32_t layerMask, bool hitTriggers) {
+  return (layerMask & layerBit) && (hitTriggers || !trigger);
+}
+uint32_t layerBitOf(const Collider& c);
 bool queryAccepts(const Collider& c, uint32_t layerMask, bool hitTriggers);
 
 }  // namespace engine::detail
