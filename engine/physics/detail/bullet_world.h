@@ -79,9 +79,10 @@ struct BulletWorld {
   Collision collision;  // reused for each contact-enter message
   // The objects a ray query tests, with where the ray enters each one's box (reused).
   std::vector<std::pair<btScalar, btCollisionObject*>> rayCandidates;
-  // Raised by each step and by each flush that brings a change in (a body, collider or
-  // joint added, removed or changed, or a layer changed). Between two raises nothing a
-  // query sees changes.
+  // Raised by each step and by each flush that brings a change in (a body or collider
+  // added, removed or changed, a joint added or changed, or a layer changed). Between two
+  // raises nothing a query sees changes: queries see objects and layers, never joints, so
+  // removing a joint (which leaves every object where it is) raises nothing.
   uint64_t queryRevision = 0;
   // The last first-hit rays and what they found. A ray asked again with the same
   // arguments at the same query revision gets the kept result: the characters' actors
