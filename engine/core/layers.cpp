@@ -36,7 +36,15 @@ const std::string& Layers::layerToName(int layer) {
 void Layers::setName(int layer, std::string name) {
   if (layer < 0 || layer >= kCount) throw std::out_of_range("layer index out of range");
   names()[static_cast<size_t>(layer)] = std::move(name);
+  ++changes();
 }
+
+uint64_t& Layers::changes() {
+  static uint64_t count = 0;
+  return count;
+}
+
+uint64_t Layers::revision() { return changes(); }
 
 uint32_t Layers::mask(std::initializer_list<std::string_view> layerNames) {
   uint32_t m = 0;
@@ -53,6 +61,7 @@ void Layers::resetToDefaults() {
   t[2] = "Ignore Raycast";
   t[4] = "Water";
   t[5] = "UI";
+  ++changes();
 }
 
 std::vector<std::string>& Tags::all() {

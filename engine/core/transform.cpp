@@ -60,7 +60,9 @@ void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& r) {
     const Quaternion toLocal = inverse(placement.rotation);
     const Vector3 s = placement.scale;
     const Vector3 l = toLocal * (p - placement.position);
-    localPosition_ = {s.x != 0 ? l.x / s.x : 0, s.y != 0 ? l.y / s.y : 0, s.z != 0 ? l.z / s.z : 0};
+    // Parents are mostly unscaled: no divisions then (x / 1 is x).
+    if (s == Vector3{1, 1, 1}) localPosition_ = l;
+    else localPosition_ = {s.x != 0 ? l.x / s.x : 0, s.y != 0 ? l.y / s.y : 0, s.z != 0 ? l.z / s.z : 0};
     localRotation_ = (toLocal * r).normalized();
   }
   changed();

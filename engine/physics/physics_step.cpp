@@ -159,6 +159,7 @@ void PhysicsWorld::step(float dt) {
       s.preVelocity = fromBt(wt.getOrigin() - body.getInterpolationWorldTransform().getOrigin()) / dt;
       s.preAngularVelocity = Vector3{};
       body.setWorldTransform(wt);
+      s.rotationStep = 0;
       s.lastPosition = p;
       s.lastRotation = q;
       continue;
@@ -168,6 +169,7 @@ void PhysicsWorld::step(float dt) {
       body.setWorldTransform(wt);
       body.setInterpolationWorldTransform(wt);
       body.activate(true);
+      s.rotationStep = 0;  // the rotation the last write-back kept is no longer the body's
       s.lastPosition = p;
       s.lastRotation = q;
     }
@@ -313,7 +315,11 @@ void PhysicsWorld::step(float dt) {
     capAngularSpeed(body, s.maxAngularVelocity);
     if (!body.isActive()) continue;
     const btTransform& wt = body.getWorldTransform();
-    const Quaternion q = fromBt(wt.getRotation()).normalized();
+    // The body's rotation as the next step's drives will read it, unless a placement or
+    // a teleport changes it first (both clear rotationStep).
+    s.rotation = fromBt(wt.getRotation());
+    s.rotationStep = b.steps + 1;
+    const Quaternion q = s.rotation.normalized();
     const Vector3 p = fromBt(wt.getOrigin()) - q * s.com;
     Transform& t = *s.placement;
     t.setPositionAndRotation(p, q);
@@ -402,6 +408,8 @@ void PhysicsWorld::step(float dt) {
       js.force = fromBt(force);
       js.torque = fromBt(torque);
     }
+    // Most joints never break: their loads need no lengths.
+    if (active.breakForce == kInfinity && active.breakTorque == kInfinity) continue;
     const float f = js.force.length(), tq = js.torque.length();
     if (f > active.breakForce || tq > active.breakTorque) {
       js.broken = true;

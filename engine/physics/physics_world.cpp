@@ -664,6 +664,7 @@ void PhysicsWorld::rebuildBody(Rigidbody& rigidbody) {
     const btTransform wt = toBt(pivot + rot * s.com, rot);
     body.setWorldTransform(wt);
     body.setInterpolationWorldTransform(wt);
+    s.rotationStep = 0;
     s.lastPosition = pivot;
     s.lastRotation = rot;
     s.teleport = false;

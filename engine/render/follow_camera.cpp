@@ -20,22 +20,25 @@ Quaternion FollowCamera::viewRotation() const {
   return transform().rotation();
 }
 
-Vector3 FollowCamera::framedPosition() const {
+Vector3 FollowCamera::framedPosition() const { return framedPosition(viewRotation()); }
+
+Vector3 FollowCamera::framedPosition(Quaternion view) const {
   const Transform* target = follow.get();
   if (!target) return transform().position();
   const Vector3 aim = target->position() + trackedObjectOffset;
-  return aim - (viewRotation() * Vector3::forward()) * cameraDistance;
+  return aim - (view * Vector3::forward()) * cameraDistance;
 }
 
 void FollowCamera::lateUpdate() {
   if (!follow) return;
-  const Vector3 desired = framedPosition();
+  // Found once a frame: the search for the Camera walks the children.
+  const Quaternion view = viewRotation();
+  const Vector3 desired = framedPosition(view);
   if (!placed_) {
     current_ = desired;
     placed_ = true;
   } else {
     const float dt = world().time().deltaTime();
-    const Quaternion view = viewRotation();
     Vector3 error = inverse(view) * (desired - current_);
     for (int axis = 0; axis < 3; ++axis) error[axis] *= dampingFraction(damping[axis], dt);
     current_ += view * error;

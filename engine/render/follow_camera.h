@@ -53,6 +53,7 @@ class FollowCamera : public Component {
 
  private:
   Quaternion viewRotation() const;
+  Vector3 framedPosition(Quaternion view) const;
 
   Vector3 current_{};
   bool placed_ = false;

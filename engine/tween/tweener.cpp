@@ -59,8 +59,9 @@ void Tweener::advance(TweenPhase phase, double scaled, double unscaled) {
   advancing_ = true;
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
+    const detail::TweenNode& peek = *tweens_[i];
+    if (peek.killed || peek.nested || peek.phase != phase) continue;
     std::shared_ptr<detail::TweenNode> node = tweens_[i];  // alive while its callbacks run
-    if (node->killed || node->nested || node->phase != phase) continue;
     try {
       node->advance(node->unscaled ? unscaled : scaled);
     } catch (const std::exception& ex) {

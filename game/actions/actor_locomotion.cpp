@@ -44,7 +44,12 @@ void ActorLocomotion::SenseGround(float deltaTime) {
   // Without feet there is nothing to sense; the state stays as it was. A single
   // missing foot counts as a foot whose ray missed.
   if (!right && !left) return;
-  const uint32_t mask = ~engine::Layers::mask({"Character"});
+  if (groundMaskRevision_ != engine::Layers::revision() || !groundMaskMade_) {
+    groundMask_ = ~engine::Layers::mask({"Character"});
+    groundMaskRevision_ = engine::Layers::revision();
+    groundMaskMade_ = true;
+  }
+  const uint32_t mask = groundMask_;
   auto cast = [&](engine::Transform* foot) -> std::optional<engine::RaycastHit> {
     if (!foot) return std::nullopt;
     return engine::Physics::raycast(world(), foot->position(), engine::Vector3::down(), kFootRayLength, mask);

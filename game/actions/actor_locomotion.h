@@ -92,6 +92,10 @@ class ActorLocomotion : public engine::Component, public IActorLocomotion {
   IPlayerControl* _playerControl = nullptr;
   bool _aim = false;
   engine::Vector3 _target;  // looked at with lookAt; no operation writes it
+  // Every layer but "Character", made again when the layer names change.
+  uint32_t groundMask_ = 0;
+  uint64_t groundMaskRevision_ = 0;
+  bool groundMaskMade_ = false;
 };
 
 }  // namespace game

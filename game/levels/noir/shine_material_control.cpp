@@ -7,6 +7,11 @@ namespace game {
 
 namespace {
 constexpr const char* kShineLocation = "_ShineLocation";
+// Looked up once: the update sets it every frame.
+int shineLocationId() {
+  static const int id = engine::Material::propertyToId(kShineLocation);
+  return id;
+}
 constexpr const char* kShineWidth = "_ShineWidth";
 }  // namespace
 
@@ -28,7 +33,7 @@ void ShineMaterialControl::onCreate() {
     _initPosition = -w / 2;
     _targetPosition = w / 2 + 1;
   }
-  if (shineMaterial) shineMaterial->setFloat(kShineLocation, _initPosition);
+  if (shineMaterial) shineMaterial->setFloat(shineLocationId(), _initPosition);
   _shineEnabled = playOnAwake;
 }
 
@@ -42,11 +47,11 @@ void ShineMaterialControl::update() {
     _t = 0;
   }
   if (shineMaterial)
-    shineMaterial->setFloat(kShineLocation, engine::lerp(_initPosition, _targetPosition, engine::clamp01(_t)));
+    shineMaterial->setFloat(shineLocationId(), engine::lerp(_initPosition, _targetPosition, engine::clamp01(_t)));
 }
 
 void ShineMaterialControl::ResetMaterial() {
-  if (shineMaterial) shineMaterial->setFloat(kShineLocation, 0);
+  if (shineMaterial) shineMaterial->setFloat(shineLocationId(), 0);
 }
 
 }  // namespace game

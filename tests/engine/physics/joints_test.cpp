@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chain_scene.h"
+#include "engine/physics/detail/bullet_state.h"
 #include "physics_test_support.h"
 
 using namespace physics_test;
@@ -217,6 +218,24 @@ TEST_F(JointsTest, DrivenChainIsDeterministic) {
   }
   EXPECT_EQ(a.hash(), b.hash());
   EXPECT_NE(a.hash(), Chain{}.hash());
+}
+
+TEST_F(JointsTest, ADriveActsOnABodyTurnedByItsPlacementInTheVeryNextStep) {
+  Physics::setGravity(world, {0, 0, 0});
+  Chain chain = makeChain(world, 1, {0, 10, 0});
+  chain.setStrength(1);  // holding the start pose
+  steps(50);
+  SceneObject& part = *chain.parts[1];
+  ASSERT_LT(part.getComponent<Rigidbody>()->angularVelocity().length(), 0.01f);
+  // Turned away from the pose the drive holds: the very next step's motor rows pull it
+  // back, aiming to close beta = k dt / (d + k dt) of the 40 degrees in that step.
+  part.transform().setRotation(Quaternion::angleAxis(40, {1, 0, 0}) * part.transform().rotation());
+  steps(1);
+  auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*chain.joints[0]->state()->constraint);
+  float aim = 0;
+  for (int axis = 0; axis < 3; ++axis) aim = std::max(aim, std::fabs(constraint.getRotationalLimitMotor(axis)->m_targetVelocity));
+  const float beta = 2000 * 0.01f / (100 + 2000 * 0.01f);
+  EXPECT_NEAR(aim, beta * 40 * kDeg2Rad / 0.01f, 0.5f);
 }
 
 TEST_F(JointsTest, JointLimitsHoldAgainstTheDrive) {
