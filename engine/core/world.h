@@ -175,6 +175,12 @@ T& World::addSystem(Args&&... args) {
 
 template <typename T>
 T* World::system() const {
+  // The same type's name is one string in one program: comparing its address first
+  // spares the name comparisons with every system before the one asked for (queries
+  // look their system up on every call).
+  const char* name = typeid(T).name();
+  for (const auto& [type, s] : systems_)
+    if (type.name() == name) return static_cast<T*>(s.get());
   for (const auto& [type, s] : systems_)
     if (type == typeid(T)) return static_cast<T*>(s.get());
   for (const auto& [type, s] : systems_)

@@ -40,7 +40,12 @@ void FollowCamera::lateUpdate() {
   } else {
     const float dt = world().time().deltaTime();
     Vector3 error = inverse(view) * (desired - current_);
-    for (int axis = 0; axis < 3; ++axis) error[axis] *= dampingFraction(damping[axis], dt);
+    if (dt != fractionsDt_ || damping != fractionsDamping_) {  // the same each frame at a fixed frame time
+      for (int axis = 0; axis < 3; ++axis) fractions_[axis] = dampingFraction(damping[axis], dt);
+      fractionsDt_ = dt;
+      fractionsDamping_ = damping;
+    }
+    for (int axis = 0; axis < 3; ++axis) error[axis] *= fractions_[axis];
     current_ += view * error;
   }
   transform().setPosition(current_);

@@ -57,6 +57,10 @@ class FollowCamera : public Component {
 
   Vector3 current_{};
   bool placed_ = false;
+  // dampingFraction of each axis, for the frame time and damping they were made for.
+  Vector3 fractions_{};
+  float fractionsDt_ = -1;
+  Vector3 fractionsDamping_{-1, -1, -1};
 };
 
 }  // namespace engine
