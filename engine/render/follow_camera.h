@@ -16,6 +16,8 @@
 //
 // Authored as {"type": "FollowCamera", "follow": {"ref": "Player"}, "lookAt": null,
 // "cameraDistance": 10, "trackedObjectOffset": [0, 1, 0], "damping": [1, 1, 1]}.
+#include <limits>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
@@ -57,10 +59,11 @@ class FollowCamera : public Component {
 
   Vector3 current_{};
   bool placed_ = false;
-  // dampingFraction of each axis, for the frame time and damping they were made for.
+  // dampingFraction of each axis, for the frame time and damping they were made for
+  // (none yet: NaN equals no frame time).
   Vector3 fractions_{};
-  float fractionsDt_ = -1;
-  Vector3 fractionsDamping_{-1, -1, -1};
+  float fractionsDt_ = std::numeric_limits<float>::quiet_NaN();
+  Vector3 fractionsDamping_{};
 };
 
 }  // namespace engine
