@@ -44,10 +44,9 @@ void ActorLocomotion::SenseGround(float deltaTime) {
   // Without feet there is nothing to sense; the state stays as it was. A single
   // missing foot counts as a foot whose ray missed.
   if (!right && !left) return;
-  if (groundMaskRevision_ != engine::Layers::revision() || !groundMaskMade_) {
+  if (groundMaskRevision_ != engine::Layers::revision()) {
     groundMask_ = ~engine::Layers::mask({"Character"});
     groundMaskRevision_ = engine::Layers::revision();
-    groundMaskMade_ = true;
   }
   const uint32_t mask = groundMask_;
   auto cast = [&](engine::Transform* foot) -> std::optional<engine::RaycastHit> {

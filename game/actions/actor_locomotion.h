@@ -11,6 +11,8 @@
 // Steering: SetMoveVector turns the root to a pure yaw (x to world x, y to world z)
 // unless `lookAt`, sets the move animation parameters and the body velocity to
 // direction * (speed + speedModifier), speed being the character's attribute "speed".
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "engine/core/component.h"
@@ -92,10 +94,10 @@ class ActorLocomotion : public engine::Component, public IActorLocomotion {
   IPlayerControl* _playerControl = nullptr;
   bool _aim = false;
   engine::Vector3 _target;  // looked at with lookAt; no operation writes it
-  // Every layer but "Character", made again when the layer names change.
+  // Every layer but "Character", made again when the layer names change (the revision
+  // starts at one no count of changes reaches, so the first sensing makes it).
   uint32_t groundMask_ = 0;
-  uint64_t groundMaskRevision_ = 0;
-  bool groundMaskMade_ = false;
+  uint64_t groundMaskRevision_ = std::numeric_limits<uint64_t>::max();
 };
 
 }  // namespace game
